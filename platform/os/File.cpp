@@ -1,0 +1,189 @@
+#include "platform/os/File.h"
+
+#include "platform/os/SystemCalls.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+SystemCalls& System()
+{
+    return SystemCalls::Current();
+}
+
+bool IsDirectory(const Path& path)
+{
+    struct stat status = {};
+    return System().PathStatus(path.c_str(), status) == 0 && S_ISDIR(status.st_mode);
+}
+
+} // namespace
+
+std::optional<File> File::Open(const Path& path, Access access)
+{
+    const int flags = (access == Access::Read ? O_RDONLY : O_RDWR) | O_NONBLOCK | O_NOCTTY;
+    std::optional<File> file = Adopt(System().Open(path.c_str(), flags, 0));
+    const std::optional<struct stat> status = file ? file->Status() : std::nullopt;
+    if (!status || !S_ISREG(status->st_mode))
+        return std::nullopt;
+    return file;
+}
+
+std::optional<File> File::CreateNew(const Path& path, mode_t mode)
+{
+    return Adopt(System().Open(path.c_str(), O_RDWR | O_CREAT | O_EXCL, mode));
+}
+
+std::optional<File> File::Adopt(int descriptor)
+{
+    if (descriptor < 0)
+        return std::nullopt;
+    return File(descriptor);
+}
+
+File::File(int descriptor)
+    : Descriptor(descriptor)
+{
+}
+
+File::File(File&& other) noexcept
+    : Descriptor(std::exchange(other.Descriptor, -1))
+{
+}
+
+File& File::operator=(File&& other) noexcept
+{
+    std::swap(Descriptor, other.Descriptor);
+    return *this;
+}
+
+File::~File()
+{
+    // Whoever wrote has called Sync, so closing has nothing left to report.
+    if (Descriptor >= 0)
+        ::close(Descriptor);
+}
+
+std::optional<size_t> File::ReadAt(int64_t offset, std::span<char> buffer) const
+{
+    size_t done = 0;
+    while (done < buffer.size()) {
+        const ssize_t count = System().Read(Descriptor, &buffer[done], buffer.size() - done, offset + done);
+        if (count == 0)
+            break;
+        if (count > 0)
+            done += count;
+        else if (errno != EINTR)
+            return std::nullopt;
+    }
+    return done;
+}
+
+bool File::WriteAt(int64_t offset, std::string_view bytes) const
+{
+    while (!bytes.empty()) {
+        const ssize_t count = System().Write(Descriptor, bytes.data(), bytes.size(), offset);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        bytes.remove_prefix(count);
+        offset += count;
+    }
+    return true;
+}
+
+bool File::Truncate(int64_t size) const
+{
+    return System().Truncate(Descriptor, size) == 0;
+}
+
+bool File::Sync() const
+{
+    return System().Sync(Descriptor) == 0;
+}
+
+std::optional<struct stat> File::Status() const
+{
+    struct stat status = {};
+    if (System().Status(Descriptor, status) != 0)
+        return std::nullopt;
+    return status;
+}
+
+std::optional<int64_t> File::Size() const
+{
+    const std::optional<struct stat> status = Status();
+    if (!status)
+        return std::nullopt;
+    return status->st_size;
+}
+
+bool File::IsAt(const Path& path) const
+{
+    const std::optional<struct stat> own = Status();
+    struct stat named = {};
+    return own && System().PathStatus(path.c_str(), named) == 0 && own->st_dev == named.st_dev
+           && own->st_ino == named.st_ino;
+}
+
+bool File::SetMode(mode_t mode) const
+{
+    return System().SetMode(Descriptor, mode) == 0;
+}
+
+bool File::SetOwner(uid_t user, gid_t group) const
+{
+    return System().SetOwner(Descriptor, user, group) == 0;
+}
+
+bool File::SetModificationTime(timespec time) const
+{
+    return System().SetModificationTime(Descriptor, time) == 0;
+}
+
+File::LockResult File::TryLock() const
+{
+    if (System().Lock(Descriptor) == 0)
+        return LockResult::Locked;
+    return errno == EWOULDBLOCK ? LockResult::HeldElsewhere : LockResult::Failed;
+}
+
+std::optional<File> File::Duplicate() const
+{
+    return Adopt(System().Duplicate(Descriptor));
+}
+
+bool PathExists(const Path& path)
+{
+    // A path that cannot be examined counts as taken: nothing may be created over what might be there.
+    struct stat status = {};
+    return System().PathStatus(path.c_str(), status) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
+std::optional<std::string> ReadWholeFile(const Path& path)
+{
+    const std::optional<File> file = File::Open(path, File::Access::Read);
+    const std::optional<int64_t> size = file ? file->Size() : std::nullopt;
+    if (!size)
+        return std::nullopt;
+
+    std::string bytes(*size, '\0');
+    const std::optional<size_t> count = file->ReadAt(0, bytes);
+    if (!count)
+        return std::nullopt;
+    bytes.resize(*count);
+    return bytes;
+}
+
+bool MakeDirectories(const Path& path)
+{
+    if (path.empty() || IsDirectory(path))
+        return true;
+    if (!path.has_relative_path() || !MakeDirectories(path.parent_path()))
+        return false;
+    return System().MakeDirectory(path.c_str()) == 0 || IsDirectory(path);
+}

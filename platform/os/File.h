@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+
+using Path = std::filesystem::path;
+
+// An open regular file that closes itself. Reads and writes name their offset; there is no current position.
+class File {
+public:
+    enum class Access { Read, ReadWrite };
+    enum class LockResult { Locked, HeldElsewhere, Failed };
+
+    // Refuses anything but a regular file, so that a pipe or a device cannot make the program wait.
+    [[nodiscard]] static std::optional<File> Open(const Path& path, Access access);
+    // Fails when the name is taken.
+    [[nodiscard]] static std::optional<File> CreateNew(const Path& path, mode_t mode);
+
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    ~File();
+
+    // The count of bytes read, which is short only at the end of the file.
+    [[nodiscard]] std::optional<size_t> ReadAt(int64_t offset, std::span<char> buffer) const;
+    [[nodiscard]] bool WriteAt(int64_t offset, std::string_view bytes) const;
+    [[nodiscard]] bool Truncate(int64_t size) const;
+    // Returns once everything written is on the disk.
+    [[nodiscard]] bool Sync() const;
+
+    [[nodiscard]] std::optional<struct stat> Status() const;
+    [[nodiscard]] std::optional<int64_t> Size() const;
+    // Whether `path` names this very file now.
+    [[nodiscard]] bool IsAt(const Path& path) const;
+    [[nodiscard]] bool SetMode(mode_t mode) const;
+    [[nodiscard]] bool SetOwner(uid_t user, gid_t group) const;
+    [[nodiscard]] bool SetModificationTime(timespec time) const;
+
+    // Takes the advisory lock without waiting. It lasts until this file and its duplicates are closed.
+    [[nodiscard]] LockResult TryLock() const;
+    // A second handle that shares this one's lock.
+    [[nodiscard]] std::optional<File> Duplicate() const;
+
+private:
+    explicit File(int descriptor);
+    static std::optional<File> Adopt(int descriptor);
+
+    int Descriptor;
+};
+
+[[nodiscard]] bool PathExists(const Path& path);
+[[nodiscard]] std::optional<std::string> ReadWholeFile(const Path& path);
+// Makes the directory and any missing parents. True when it exists afterwards.
+[[nodiscard]] bool MakeDirectories(const Path& path);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+class QColor;
+
+struct Color {
+    uint8_t Red = 0;
+    uint8_t Green = 0;
+    uint8_t Blue = 0;
+
+    bool operator==(const Color&) const = default;
+};
+
+constexpr Color Black = {0, 0, 0};
+constexpr Color White = {255, 255, 255};
+
+// Whether black shows better against it than white.
+bool IsLight(Color color);
+
+QColor ToQColor(Color color);

@@ -1,0 +1,128 @@
+#include "platform/ui/Desktop.h"
+
+#include "platform/ui/TextConversion.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon ToQtIcon(BoxIcon icon)
+{
+    switch (icon) {
+    case BoxIcon::Information:
+        return QMessageBox::Information;
+    case BoxIcon::Question:
+        return QMessageBox::Question;
+    case BoxIcon::Warning:
+        return QMessageBox::Warning;
+    case BoxIcon::Stop:
+        return QMessageBox::Critical;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+Answer ToAnswer(int button)
+{
+    switch (button) {
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+// An open menu or drop-down holds the mouse and the keyboard, which a box could then not get.
+void ClosePopups()
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    while (popup && popup->close() && popup != QApplication::activePopupWidget())
+        popup = QApplication::activePopupWidget();
+}
+
+QWidget* FrontmostOf(QWidget* owner)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : owner;
+}
+
+} // namespace
+
+Answer Desktop::ShowMessage(QWidget* owner, const MessageBox& box)
+{
+    ClosePopups();
+    const bool asks = box.Buttons == BoxButtons::YesNoCancel;
+    const auto buttons = asks ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel : QMessageBox::Ok;
+    QMessageBox dialog(ToQtIcon(box.Icon), box.Caption, box.Text, buttons, FrontmostOf(owner));
+    dialog.setTextFormat(Qt::PlainText);
+    dialog.setDefaultButton(asks ? QMessageBox::Yes : QMessageBox::Ok);
+
+    // The box must not ask for a click under an hourglass.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int button = dialog.exec();
+    QApplication::restoreOverrideCursor();
+    return ToAnswer(button);
+}
+
+std::optional<Path> Desktop::AskForFile(QWidget* owner, const FileRequest& request)
+{
+    const bool saves = request.For == FileRequest::Purpose::Save;
+    QFileDialog dialog(FrontmostOf(owner), request.Title);
+    dialog.setAcceptMode(saves ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saves ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.ConfirmsOverwrite);
+    // Qt's own dialog matches a filter without regard to case; those of the desktops do not.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilter(QString("%1 (*.%2)").arg(request.TypeName, request.Extension));
+    if (request.AddsExtension)
+        dialog.setDefaultSuffix(request.Extension);
+
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return ToPath(dialog.selectedFiles().constFirst());
+}
+
+void Desktop::Beep()
+{
+    QApplication::beep();
+}
+
+void Desktop::ShowHelp(QWidget*, HelpTopic) {}
+
+void Desktop::QuitHelp() {}
+
+Answer ShowMessage(QWidget* owner, const MessageBox& box)
+{
+    return Desktop::Current().ShowMessage(owner, box);
+}
+
+void ShowError(QWidget* owner, TextId error)
+{
+    ShowMessage(owner, {"Error Message", FromCalendarText(ErrorText(error)), BoxIcon::Warning});
+}
+
+std::optional<Path> AskForFile(QWidget* owner, const FileRequest& request)
+{
+    return Desktop::Current().AskForFile(owner, request);
+}
+
+void Beep()
+{
+    Desktop::Current().Beep();
+}
+
+void ShowHelp(QWidget* owner, HelpTopic topic)
+{
+    Desktop::Current().ShowHelp(owner, topic);
+}
+
+void QuitHelp()
+{
+    Desktop::Current().QuitHelp();
+}

@@ -1,0 +1,39 @@
+# Shared by the scripts beside it: the Debian packages that the project needs, and how it is built.
+
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+build_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libmspack-dev
+    fontconfig fonts-liberation2 fonts-dejavu-core tzdata)
+dist_packages=(mscompress)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox xdotool xclip libwmf-bin poppler-utils
+    desktop-file-utils "${dist_packages[@]}")
+format_packages=(clang-format git)
+tidy_packages=(clang-tidy)
+fuzz_packages=(clang libclang-rt-dev)
+
+# Installs those of the named packages that are missing.
+need_packages() {
+    if ! command -v apt-get >/dev/null; then
+        echo "There is no apt here. Make sure that you have what these Debian packages hold: $*" >&2
+        return
+    fi
+    local package missing=() as_root=()
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    echo "Installing ${missing[*]}" >&2
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]: configures the preset and builds the targets, or everything.
+build() {
+    local preset=$1
+    shift
+    cmake --preset "$preset" --log-level=WARNING >/dev/null
+    cmake --build "build/$preset" ${1:+--target} "$@"
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/os/File.h"
+#include "store/engine/FileHeader.h"
+#include "store/engine/Records.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Where a database says what went wrong. The application shows a message box.
+class ErrorSink {
+public:
+    virtual ~ErrorSink() = default;
+    virtual void ShowDbError(TextId error) = 0;
+};
+
+// The handle on one calendar file. An operation that fails has told the ErrorSink why before it returns.
+//
+// `Record` is TaskRecord or AssigneeRecord, and chooses the table. Records are on disk as soon as they are written;
+// links and the header wait for Save.
+class TDataBase {
+public:
+    enum class OpenMode { ReadOnly, ReadWrite };
+    enum class Direction { First, Last, Next, Previous };
+
+    // Touches no file.
+    TDataBase(Path path, ErrorSink& errors);
+    ~TDataBase();
+
+    // Puts an empty calendar with default settings at the path, safely replacing any file there, and opens it for
+    // writing. `predecessor` is the calendar that this one is about to succeed: its lock is no obstacle when both name
+    // the same file, and after a failure it is as usable as before.
+    [[nodiscard]] bool Create(TDataBase* predecessor = nullptr);
+    // Opening for writing takes the lock and brings a file of an older version up to date.
+    [[nodiscard]] bool Open(OpenMode mode, TDataBase* predecessor = nullptr);
+    [[nodiscard]] bool Save(bool headerOnly = false);
+    // With a settings file, records this calendar in it as the one last open.
+    void Close(const Path& settingsFile = {});
+    // What Close recorded; empty for none.
+    static Path LastFileName(const Path& settingsFile);
+
+    const Path& GetFileName() const;
+    std::string GetFileTitle() const;
+    FileHeader& Header();
+    bool IsSaved() const;
+    void SetDirty();
+
+    template<class Record>
+    [[nodiscard]] std::optional<Record> ReadRecord(RecordId id);
+    // Steps through the table in id order, from the record read last or from `from`, which need not exist. Running out
+    // of records is not an error.
+    template<class Record>
+    [[nodiscard]] std::optional<Record> Navigate(Direction direction);
+    template<class Record>
+    [[nodiscard]] std::optional<Record> Navigate(Direction direction, RecordId from);
+    // The First or Next assignee of the task read last.
+    [[nodiscard]] std::optional<AssigneeRecord> ReadLinked(Direction direction);
+
+    // Whole tables in id order, much faster than by Navigate. They do not move the read cursor. `assignee` is the name
+    // of the task's first linked assignee, or empty.
+    bool ForEachTask(const std::function<void(TaskRecord&& task, const std::string& assignee)>& visit);
+    std::vector<AssigneeRecord> ReadAssignees();
+    size_t TaskCount() const;
+
+    // Gives `record` its id.
+    template<class Record>
+    [[nodiscard]] bool InsertRecord(Record& record);
+    template<class Record>
+    [[nodiscard]] bool UpdateRecord(const Record& record);
+    // Takes the record's links with it, whichever end of them it is.
+    template<class Record>
+    [[nodiscard]] bool DeleteRecord(RecordId id);
+    // Runs `changes`, whose updates and deletions are flushed once at the end and not one by one.
+    [[nodiscard]] bool Batch(const std::function<void()>& changes);
+
+    void AddLink(RecordId task, RecordId assignee);
+    void RemoveLink(RecordId task, RecordId assignee);
+    void RemoveAllLinks(RecordId task);
+    void RemoveLinksTo(RecordId assignee);
+};

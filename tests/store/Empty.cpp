@@ -1,0 +1,1 @@
+// Replaced by the first test of this layer.

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/os/Clock.h"
+#include "platform/os/File.h"
+
+#include <vector>
+
+// A fresh directory that is removed with everything in it.
+class TempDirectory {
+public:
+    TempDirectory();
+    ~TempDirectory();
+    TempDirectory(const TempDirectory&) = delete;
+    TempDirectory& operator=(const TempDirectory&) = delete;
+
+    const Path& Root() const { return Root_; }
+    Path operator/(const Path& name) const { return Root_ / name; }
+    // The names in it, sorted.
+    std::vector<std::string> Entries() const;
+
+private:
+    Path Root_;
+};
+
+// Sets an environment variable for as long as it lives. "TZ" takes effect at once.
+class ScopedVariable {
+public:
+    ScopedVariable(std::string name, const std::string& value);
+    ~ScopedVariable();
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    std::string Name;
+    std::optional<std::string> Previous;
+};
+
+// Keeps the tests away from the user's home, settings and time zone.
+struct Sandbox {
+    TempDirectory Home;
+    ScopedVariable HomeVariable{"HOME", Home.Root()};
+    ScopedVariable Config{"XDG_CONFIG_HOME", Home / ".config"};
+    ScopedVariable Data{"XDG_DATA_HOME", Home / ".local/share"};
+    ScopedVariable Runtime{"XDG_RUNTIME_DIR", Home.Root()};
+    ScopedVariable Zone{"TZ", "UTC"};
+};
+
+// Stops the program's clock at a local time for as long as it lives.
+class FixedClock : public Clock {
+public:
+    explicit FixedClock(const LocalTime& time) { Set(time); }
+
+    void Set(const LocalTime& time) { Time = FromLocalTime(time); }
+    void Advance(int64_t seconds) { Time += seconds; }
+    UnixTime Now() const override { return Time; }
+
+private:
+    UnixTime Time = 0;
+    Override Installed{*this};
+};
+
+// For fixtures: both fail the test when they cannot do their work.
+void WriteFile(const Path& path, std::string_view bytes);
+std::string ReadFile(const Path& path);

@@ -1,0 +1,20 @@
+#include "tests/support/plain/Sandbox.h"
+
+#include <QApplication>
+
+#include <gmock/gmock.h>
+
+// Qt and the font libraries keep their caches until the process ends.
+extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
+{
+    return "leak:libfontconfig\nleak:libfreetype\nleak:libharfbuzz\nleak:libdbus\n";
+}
+
+int main(int argc, char** argv)
+{
+    const Sandbox sandbox;
+    const ScopedVariable platform("QT_QPA_PLATFORM", "offscreen");
+    testing::InitGoogleMock(&argc, argv);
+    const QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/ui/Desktop.h"
+
+#include <deque>
+#include <vector>
+
+// Stands in for the user's desktop for as long as it lives: it records what is shown and gives the queued answers. A
+// question that has no answer queued fails the test.
+class ScriptedDesktop : public Desktop {
+public:
+    Answer ShowMessage(QWidget* owner, const MessageBox& box) override;
+    std::optional<Path> AskForFile(QWidget* owner, const FileRequest& request) override;
+    void Beep() override { ++Beeps; }
+    void ShowHelp(QWidget*, HelpTopic topic) override { Topics.push_back(topic); }
+    void QuitHelp() override {}
+
+    // The texts of the boxes shown since the last call.
+    std::vector<std::string> TakeTexts();
+
+    std::deque<Answer> Answers;
+    std::deque<std::optional<Path>> Files;
+
+    std::vector<MessageBox> Boxes;
+    std::vector<FileRequest> FileRequests;
+    std::vector<HelpTopic> Topics;
+    int Beeps = 0;
+
+private:
+    Override Installed{*this};
+};
