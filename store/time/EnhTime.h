@@ -11,7 +11,8 @@ constexpr int MinutesPerHour = 60;
 constexpr int HoursPerDay = 24;
 constexpr int MinutesPerDay = HoursPerDay * MinutesPerHour;
 
-// The time value of a local time of day on `date`.
+// The time value of a local time of day on `date`, which always reads back as that hour and minute: a time that the
+// change to daylight saving skips is taken from the day before. So compare times of day, not their values.
 TimeValue MakeTimeValue(const TJulianDate& date, int hour, int minute);
 
 // A time of day that may be absent. The local hour and minute are worked out once, because views sort by them.

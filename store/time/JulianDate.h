@@ -69,7 +69,7 @@ public:
     std::string FormatLong() const;
 
 private:
-    std::chrono::year_month_day Value;
+    std::chrono::year_month_day Value{}; // All zero for no valid date.
 };
 
 DayNumber Today();
