@@ -1,10 +1,12 @@
 #include "platform/ui/Desktop.h"
 
+#include "platform/ui/HelpViewer.h"
 #include "platform/ui/TextConversion.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
@@ -52,6 +54,27 @@ QWidget* FrontmostOf(QWidget* owner)
     return modal ? modal : owner;
 }
 
+QPointer<HelpViewer>& TheHelpViewer()
+{
+    static QPointer<HelpViewer> viewer;
+    return viewer;
+}
+
+// Null, once the user has been told why, when the help file cannot be read.
+HelpViewer* NewHelpViewer(QWidget* owner)
+{
+    const Path path = HelpFile::Location();
+    std::optional<HelpFile> file = HelpFile::Load(path);
+    if (!file) {
+        const QString text = "The help file %1 is missing or cannot be read.  Installing Dayloom again restores it.";
+        ShowMessage(owner, {"Dayloom Help", text.arg(FromPath(path)), BoxIcon::Warning});
+        return nullptr;
+    }
+    auto* viewer = new HelpViewer(std::move(*file));
+    QObject::connect(qApp, &QApplication::aboutToQuit, viewer, &QObject::deleteLater);
+    return viewer;
+}
+
 } // namespace
 
 Answer Desktop::ShowMessage(QWidget* owner, const MessageBox& box)
@@ -93,9 +116,19 @@ void Desktop::Beep()
     QApplication::beep();
 }
 
-void Desktop::ShowHelp(QWidget*, HelpTopic) {}
+void Desktop::ShowHelp(QWidget* owner, HelpTopic topic)
+{
+    QPointer<HelpViewer>& viewer = TheHelpViewer();
+    if (!viewer)
+        viewer = NewHelpViewer(owner);
+    if (viewer)
+        viewer->ShowTopic(topic);
+}
 
-void Desktop::QuitHelp() {}
+void Desktop::QuitHelp()
+{
+    delete TheHelpViewer();
+}
 
 Answer ShowMessage(QWidget* owner, const MessageBox& box)
 {
