@@ -60,6 +60,8 @@ struct RecurrenceRule {
     static constexpr uint32_t WeekBit(int week) { return 0x800U << week; }
     static constexpr uint32_t MonthBit(int month) { return 0x10000U << month; }
 
+    DayNumber LastDayUpTo(DayNumber limit) const { return EndDate != NoDate && EndDate < limit ? EndDate : limit; }
+
     uint32_t Mask = NonRecurring;
     DayNumber EndDate = NoDate;
     int16_t Number = 0; // The interval, or the day of the month.

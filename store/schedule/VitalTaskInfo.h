@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/engine/Records.h"
+#include "store/schedule/Occurrences.h"
 
 #include <compare>
 #include <vector>
@@ -44,12 +44,13 @@ public:
 
     TaskKey Key() const { return {Source, Id}; }
 
+    // These two walk the dates from the first one on. To go through the dates, step with NextOccurrence.
     int OccurrenceCount() const;
     DayNumber OccurrenceAt(int index) const;
     // The first occurrence on or after `day`; NoDate when there is none.
-    DayNumber NextOccurrence(DayNumber day) const;
-    bool OccursOn(DayNumber day) const;
-    bool OccursBetween(DayNumber first, DayNumber last) const;
+    DayNumber NextOccurrence(DayNumber day) const { return Dates.Next(day); }
+    bool OccursOn(DayNumber day) const { return OccursBetween(day, day); }
+    bool OccursBetween(DayNumber first, DayNumber last) const { return Dates.FirstBetween(first, last) != NoDate; }
 
     std::string GetStartTimeText() const;
     std::string GetEndTimeText() const;
@@ -67,4 +68,7 @@ public:
     bool operator==(const TVitalTaskInfo& other) const { return Key() == other.Key(); }
 
     FileId Source = OwnFile;
+
+private:
+    Occurrences Dates;
 };

@@ -50,6 +50,12 @@ TimeValue MakeTimeValue(const TJulianDate& date, int hour, int minute)
     return isSkipped ? onDay(date.GetDay() - 1) : value;
 }
 
+DayNumber LocalDayOf(TimeValue value)
+{
+    const LocalTime time = ToLocalTime(value - StartOf1970);
+    return TJulianDate(time.Month, time.Day, time.Year).Julian();
+}
+
 TEnhTime::TEnhTime()
     : TEnhTime(Clock::Current().Now() + StartOf1970)
 {

@@ -14,6 +14,7 @@ constexpr int MinutesPerDay = HoursPerDay * MinutesPerHour;
 // The time value of a local time of day on `date`, which always reads back as that hour and minute: a time that the
 // change to daylight saving skips is taken from the day before. So compare times of day, not their values.
 TimeValue MakeTimeValue(const TJulianDate& date, int hour, int minute);
+DayNumber LocalDayOf(TimeValue value);
 
 // A time of day that may be absent. The local hour and minute are worked out once, because views sort by them.
 class TEnhTime {

@@ -21,6 +21,11 @@ constexpr std::array<std::string_view, MonthsPerYear> MonthNames = {"January",  
 constexpr std::array<std::string_view, DaysPerWeek> WeekdayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                                     "Thursday", "Friday", "Saturday"};
 
+DayNumber InRange(DayNumber day)
+{
+    return TJulianDate::FirstDay + static_cast<uint16_t>(static_cast<uint32_t>(day) - TJulianDate::FirstDay);
+}
+
 int DigitPair(std::string_view text, size_t position)
 {
     return static_cast<int>(LeadingNumber(text.substr(std::min(position, text.size()), 2)));
@@ -56,8 +61,7 @@ TJulianDate::TJulianDate(int month, int day, int year)
 
 void TJulianDate::Set(DayNumber day)
 {
-    const DayNumber inWindow = FirstDay + static_cast<uint16_t>(static_cast<uint32_t>(day) - FirstDay);
-    Value = std::chrono::sys_days(std::chrono::days(inWindow - FirstOfJanuary1970));
+    Value = std::chrono::sys_days(std::chrono::days(InRange(day) - FirstOfJanuary1970));
 }
 
 TextId TJulianDate::Parse(std::string_view text)
@@ -184,6 +188,11 @@ std::string TJulianDate::FormatLong() const
 DayNumber Today()
 {
     return TJulianDate().Julian();
+}
+
+DayNumber ShownDate(DayNumber stored)
+{
+    return stored == NoDate ? NoDate : InRange(stored);
 }
 
 Weekday WeekdayOf(DayNumber day)

@@ -73,6 +73,8 @@ private:
 };
 
 DayNumber Today();
+// The day that a stored number stands for, within the range of TJulianDate. NoDate stays NoDate.
+DayNumber ShownDate(DayNumber stored);
 Weekday WeekdayOf(DayNumber day);
 
 // English names, in full and in three letters.

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "store/engine/Records.h"
+
+enum class RecurrenceMethod { None, Once, YearlyByDate, YearlyByWeekday, DaysOfWeek, Days, Months, DayOfMonth };
+
+RecurrenceMethod MethodOf(const RecurrenceRule& rule);
+
+// The dates on which a task occurs. They are worked out from the rule when asked for, in a few steps whatever the date,
+// so a daily task that began decades ago costs no more time or memory than any other.
+class Occurrences {
+public:
+    // No dates.
+    Occurrences() = default;
+    // The dates of `rule` from `start` to `limit`. A task that does not recur has its one date even beyond the limit.
+    Occurrences(const RecurrenceRule& rule, DayNumber start, DayNumber limit);
+
+    // The first date from `first` to `last`; NoDate when there is none.
+    DayNumber FirstBetween(DayNumber first, DayNumber last) const;
+    DayNumber Next(DayNumber day) const { return FirstBetween(day, End); }
+
+private:
+    // Each gives the rule's first date from `first` to `last`, or some day outside that range when there is none.
+    DayNumber Seek(DayNumber first, DayNumber last) const;
+    DayNumber SeekYearly(DayNumber first) const;
+    DayNumber SeekDayOfWeek(DayNumber first, DayNumber last) const;
+    DayNumber SeekDays(DayNumber first) const;
+    DayNumber SeekMonths(DayNumber first, DayNumber last) const;
+    DayNumber SeekDayOfMonth(DayNumber first, DayNumber last) const;
+
+    RecurrenceMethod Method = RecurrenceMethod::None;
+    uint32_t Mask = 0;
+    int Number = 0; // The interval in days or in months, or the day of the month.
+    DayNumber Start = NoDate;
+    DayNumber End = NoDate;
+};
+
+// The dates of `rule` from `start` to the horizon, which is the day before `today` comes round again next year.
+Occurrences ExpandRecurrence(const RecurrenceRule& rule, DayNumber start, DayNumber today);
