@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/os/File.h"
+#include "store/engine/DbCursor.h"
 #include "store/engine/FileHeader.h"
 #include "store/engine/Records.h"
 
@@ -71,11 +72,33 @@ public:
     // Takes the record's links with it, whichever end of them it is.
     template<class Record>
     [[nodiscard]] bool DeleteRecord(RecordId id);
-    // Runs `changes`, whose updates and deletions are flushed once at the end and not one by one.
+    // Grows the table in one step to where `count` more records fit.
+    template<class Record>
+    [[nodiscard]] bool Reserve(size_t count);
+    // Runs `changes`, whose insertions, updates and deletions are flushed once at the end and not one by one.
     [[nodiscard]] bool Batch(const std::function<void()>& changes);
 
     void AddLink(RecordId task, RecordId assignee);
     void RemoveLink(RecordId task, RecordId assignee);
     void RemoveAllLinks(RecordId task);
     void RemoveLinksTo(RecordId assignee);
+
+private:
+    template<class Record>
+    DbCursor CursorOn(RecordId id = NoRecord) const;
+    template<class Record>
+    std::optional<Record> Read(const DbCursor& cursor);
+    template<class Record, class Visit>
+    bool ForEach(Visit visit);
+    // Both answer whether the operation succeeded, and show the error when it did not.
+    bool Check(TextId result);
+    bool CheckChange(TextId result);
+
+    std::unique_ptr<DbDescriptor> Descriptor;
+    ErrorSink& Errors;
+    // Writing and deleting use cursors of their own, so that a walk through a table may change it on the way.
+    DbCursor ReadCursor;
+    std::vector<RecordId> LinkedIds; // Of the record read last.
+    size_t NextLinked = 0;
+    bool Dirty = false;
 };

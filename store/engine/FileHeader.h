@@ -12,6 +12,7 @@ struct FileStamp {
     uint8_t Minor = 0;
     int16_t DayCount = 0; // From 1 January 1990 to the day the file was created or converted.
 
+    bool IsOutdated() const { return Major < CurrentMajor; }
     bool operator==(const FileStamp&) const = default;
 };
 

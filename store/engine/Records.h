@@ -6,9 +6,9 @@
 
 // The records of a calendar file, as values. All their text is Windows-1252.
 
-// 1 to 65534.
 using RecordId = uint16_t;
 constexpr RecordId NoRecord = 0;
+constexpr RecordId MaxRecordId = 65534;
 
 constexpr size_t MaxNameLength = 30;
 constexpr size_t MaxNotesLength = 300;
@@ -96,4 +96,11 @@ struct AssigneeRecord {
     std::string Name;
 
     bool operator==(const AssigneeRecord&) const = default;
+};
+
+struct TaskAssigneeLink {
+    RecordId Task = NoRecord;
+    RecordId Assignee = NoRecord;
+
+    bool operator==(const TaskAssigneeLink&) const = default;
 };

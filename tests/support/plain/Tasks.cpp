@@ -11,6 +11,19 @@ TimeValue TimeOn(DayNumber day, int time)
     return time < 0 ? NoTime : MakeTimeValue(TJulianDate(day), time / 100, time % 100);
 }
 
+void InsertTasks(TDataBase& database, const std::vector<AssignedTask>& tasks)
+{
+    std::map<std::string, AssigneeRecord> assignees;
+    for (auto [task, name] : tasks) {
+        ASSERT_TRUE(database.InsertRecord(task));
+        if (name.empty())
+            continue;
+        const auto [entry, isNew] = assignees.emplace(name, AssigneeRecord{.Name = name});
+        ASSERT_TRUE(!isNew || database.InsertRecord(entry->second));
+        database.AddLink(task.Id, entry->second.Id);
+    }
+}
+
 } // namespace
 
 DayNumber Date(int year, int month, int day)
@@ -65,15 +78,8 @@ void WriteCalendar(const Path& path, const std::vector<AssignedTask>& tasks, con
     TDataBase database(path, errors);
     ASSERT_TRUE(database.Create());
 
-    std::map<std::string, AssigneeRecord> assignees;
-    for (auto [task, name] : tasks) {
-        ASSERT_TRUE(database.InsertRecord(task));
-        if (name.empty())
-            continue;
-        const auto [entry, isNew] = assignees.emplace(name, AssigneeRecord{.Name = name});
-        ASSERT_TRUE(!isNew || database.InsertRecord(entry->second));
-        database.AddLink(task.Id, entry->second.Id);
-    }
+    ASSERT_TRUE(database.Reserve<TaskRecord>(tasks.size()));
+    ASSERT_TRUE(database.Batch([&] { InsertTasks(database, tasks); }));
     database.Header().ViewPrefs = look;
     ASSERT_TRUE(database.Save());
 }

@@ -1,0 +1,82 @@
+#include "store/engine/DbLinkIndex.h"
+
+#include <algorithm>
+
+namespace {
+
+auto& BucketOf(auto& index, RecordId task)
+{
+    return index.Buckets[task % DbLinkIndex::BucketCount];
+}
+
+void EmptyPlace(DbLinkIndex::Bucket& bucket, TaskAssigneeLink& place)
+{
+    place = {};
+    bucket.FirstEmpty = std::min<size_t>(bucket.FirstEmpty, &place - bucket.Places.data());
+}
+
+} // namespace
+
+void IdxInsert(DbLinkIndex& index, TaskAssigneeLink link)
+{
+    auto& [places, firstEmpty] = BucketOf(index, link.Task);
+    while (firstEmpty < places.size() && places[firstEmpty].Task != NoRecord)
+        ++firstEmpty;
+    if (firstEmpty == places.size())
+        places.emplace_back();
+    places[firstEmpty++] = link;
+}
+
+void IdxDelete(DbLinkIndex& index, TaskAssigneeLink link)
+{
+    DbLinkIndex::Bucket& bucket = BucketOf(index, link.Task);
+    const auto place = std::ranges::find(bucket.Places, link);
+    if (place != bucket.Places.end())
+        EmptyPlace(bucket, *place);
+}
+
+void IdxDeleteLinksFrom(DbLinkIndex& index, RecordId task)
+{
+    DbLinkIndex::Bucket& bucket = BucketOf(index, task);
+    for (TaskAssigneeLink& place : bucket.Places) {
+        if (place.Task == task)
+            EmptyPlace(bucket, place);
+    }
+}
+
+void IdxDeleteLinksTo(DbLinkIndex& index, RecordId assignee)
+{
+    for (DbLinkIndex::Bucket& bucket : index.Buckets) {
+        for (TaskAssigneeLink& place : bucket.Places) {
+            if (place.Assignee == assignee)
+                EmptyPlace(bucket, place);
+        }
+    }
+}
+
+std::vector<TaskAssigneeLink> IdxAllLinks(const DbLinkIndex& index)
+{
+    std::vector<TaskAssigneeLink> links;
+    for (const DbLinkIndex::Bucket& bucket : index.Buckets)
+        std::ranges::remove_copy(bucket.Places, std::back_inserter(links), TaskAssigneeLink{});
+    return links;
+}
+
+std::vector<RecordId> IdxLinkedIds(const DbLinkIndex& index, RecordId task)
+{
+    std::vector<RecordId> ids;
+    for (const TaskAssigneeLink& place : BucketOf(index, task).Places) {
+        if (place.Task == task)
+            ids.push_back(place.Assignee);
+    }
+    std::ranges::reverse(ids);
+    return ids;
+}
+
+std::vector<RecordId> IdxFirstLinkedIds(const DbLinkIndex& index)
+{
+    std::vector<RecordId> ids(MaxRecordId + 1, NoRecord);
+    for (const TaskAssigneeLink& link : IdxAllLinks(index))
+        ids[link.Task] = link.Assignee;
+    return ids;
+}

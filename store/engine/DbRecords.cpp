@@ -1,0 +1,195 @@
+// Ids are used again, so a stored link must never outlive one of its ends for long enough to meet a new record with
+// that id. A deletion takes the links along in the same step. Where links dangle all the same (in the middle of a
+// batch, or in a file that came that way), they are ignored, and dropped from the file before anything is added.
+
+#include "store/engine/DbRecords.h"
+
+#include "store/engine/DbRewrite.h"
+#include "store/engine/DbSlots.h"
+
+#include <utility>
+
+namespace {
+
+constexpr SlotNumber MostSlotsReadTogether = 256;
+
+// What is written in place is lost unless the open file is, for good, the one that bears the calendar's name. A batch
+// makes sure of that at its first write.
+TextId DbPrepareToWrite(DbDescriptor& descriptor)
+{
+    if (!descriptor.Stream)
+        return TextId::FileNotFound;
+    if (!descriptor.IsWritable)
+        return TextId::WriteFailed;
+    if (descriptor.HasUnflushedSlots || (!descriptor.IsRenameUnflushed && descriptor.Stream->IsAt(descriptor.FileName)))
+        return TextId::None;
+    return DbRewrite(descriptor, {});
+}
+
+// The stored links that have both their ends once `deleted` is gone; nothing when that is all of them.
+std::optional<std::vector<TaskAssigneeLink>> ThinnedLinks(const DbDescriptor& descriptor, const DbCursor& deleted = {})
+{
+    const auto dangles = [&](TaskAssigneeLink link) {
+        const RecordId end = deleted.Table == &descriptor.Tasks ? link.Task : link.Assignee;
+        return end == deleted.Id || !DbHasBothEnds(descriptor, link);
+    };
+    std::optional<std::vector<TaskAssigneeLink>> links = descriptor.StoredLinks;
+    if (!links || std::erase_if(*links, dangles) == 0)
+        return std::nullopt;
+    return links;
+}
+
+TextId DbDropDanglingLinks(DbDescriptor& descriptor)
+{
+    if (!descriptor.MayStoreDanglingLinks)
+        return TextId::None;
+    if (auto links = ThinnedLinks(descriptor))
+        return DbRewrite(descriptor, {.Links = std::move(links)});
+    descriptor.MayStoreDanglingLinks = false;
+    return TextId::None;
+}
+
+TextId DbEmptySlot(const DbCursor& cursor, SlotNumber slot)
+{
+    return DbWriteSlot(*cursor.Descriptor, *cursor.Table, slot, std::string(cursor.Table->RecordSize, '\0'));
+}
+
+// A repeat would otherwise come to light in place of the deleted record, or hide the next one with its id.
+TextId DbEmptyRepeats(const DbCursor& cursor)
+{
+    DbTable& table = *cursor.Table;
+    auto [repeat, end] = table.Repeats.equal_range(cursor.Id);
+    for (; repeat != end; repeat = table.Repeats.erase(repeat)) {
+        if (const TextId error = DbEmptySlot(cursor, repeat->second); error != TextId::None)
+            return error;
+        table.Index.FreeSlots.push(repeat->second);
+    }
+    return TextId::None;
+}
+
+TextId DbDeleteInPlace(const DbCursor& cursor, SlotNumber slot)
+{
+    const TextId result = DbEmptySlot(cursor, slot);
+    if (result == TextId::None)
+        DbForgetRecord(*cursor.Descriptor, *cursor.Table, cursor.Id);
+    return result;
+}
+
+// How many of the records from `id` on lie in one slot after another.
+SlotNumber RunLength(const DbIndex& index, RecordId id)
+{
+    const SlotNumber first = *IdxFind(index, id);
+    SlotNumber length = 1;
+    while (length < MostSlotsReadTogether && IdxFind(index, id + length) == first + length)
+        ++length;
+    return length;
+}
+
+} // namespace
+
+DbCursor DbInitCursor(DbDescriptor& descriptor, std::string_view table, std::string_view linkedTable, RecordId id)
+{
+    return {&descriptor, DbFindTable(descriptor, table), DbFindTable(descriptor, linkedTable), id};
+}
+
+TextId DbRead(const DbCursor& cursor, std::string& record)
+{
+    const std::optional<SlotNumber> slot = IdxFind(cursor.Table->Index, cursor.Id);
+    if (!slot)
+        return TextId::RecordNotFound;
+    record.resize(cursor.Table->RecordSize);
+    if (const TextId error = DbReadSlots(*cursor.Descriptor, *cursor.Table, *slot, record); error != TextId::None)
+        return error;
+    // The owner of a shared calendar may have deleted the record since we opened the file.
+    return DecodeId(record) == cursor.Id ? TextId::None : TextId::RecordNotFound;
+}
+
+TextId DbReadAll(const DbCursor& cursor, const std::function<void(std::string_view record)>& visit)
+{
+    const DbTable& table = *cursor.Table;
+    std::string run;
+    for (int id = IdxNextKey(table.Index, NoRecord); id != NoRecord; id = IdxNextKey(table.Index, id - 1)) {
+        run.resize(RunLength(table.Index, id) * table.RecordSize);
+        const SlotNumber first = *IdxFind(table.Index, id);
+        if (const TextId error = DbReadSlots(*cursor.Descriptor, table, first, run); error != TextId::None)
+            return error;
+        for (std::string_view rest = run; !rest.empty(); rest.remove_prefix(table.RecordSize), ++id) {
+            if (DecodeId(rest) == id)
+                visit(rest.substr(0, table.RecordSize));
+        }
+    }
+    return TextId::None;
+}
+
+TextId DbAdd(DbCursor& cursor, std::string record)
+{
+    DbIndex& index = cursor.Table->Index;
+    const RecordId id = IdxLowestFreeKey(index);
+    if (id == NoRecord)
+        return TextId::TableFull;
+    if (const TextId error = DbGrowTable(cursor, 1); error != TextId::None)
+        return error;
+    if (const TextId error = DbDropDanglingLinks(*cursor.Descriptor); error != TextId::None)
+        return error;
+
+    const SlotNumber slot = index.FreeSlots.top();
+    EncodeId(record, id);
+    if (const TextId error = DbWriteSlot(*cursor.Descriptor, *cursor.Table, slot, record); error != TextId::None)
+        return error;
+    index.FreeSlots.pop();
+    IdxInsert(index, id, slot);
+    cursor.Id = id;
+    return TextId::None;
+}
+
+TextId DbUpdate(const DbCursor& cursor, std::string_view record)
+{
+    const std::optional<SlotNumber> slot = IdxFind(cursor.Table->Index, cursor.Id);
+    if (!slot)
+        return TextId::RecordNotFound;
+    if (const TextId error = DbPrepareToWrite(*cursor.Descriptor); error != TextId::None)
+        return error;
+    return DbWriteSlot(*cursor.Descriptor, *cursor.Table, *slot, record);
+}
+
+TextId DbDelete(const DbCursor& cursor)
+{
+    DbDescriptor& descriptor = *cursor.Descriptor;
+    const std::optional<SlotNumber> slot = IdxFind(cursor.Table->Index, cursor.Id);
+    if (!slot)
+        return TextId::RecordNotFound;
+    if (const TextId error = DbPrepareToWrite(descriptor); error != TextId::None)
+        return error;
+    if (const TextId error = DbEmptyRepeats(cursor); error != TextId::None)
+        return error;
+
+    if (descriptor.IsInBatch)
+        descriptor.MayStoreDanglingLinks = true;
+    else if (auto links = ThinnedLinks(descriptor, cursor))
+        return DbRewrite(descriptor, {.DeletedRecord = cursor, .Links = std::move(links)});
+    return DbDeleteInPlace(cursor, *slot);
+}
+
+TextId DbGrowTable(const DbCursor& cursor, size_t freeSlots)
+{
+    if (const TextId error = DbPrepareToWrite(*cursor.Descriptor); error != TextId::None)
+        return error;
+    SlotNumber added = 0;
+    while (cursor.Table->Index.FreeSlots.size() + added < std::min<size_t>(freeSlots, MaxRecordId))
+        added += cursor.Table->GrowthStep();
+    return added == 0 ? TextId::None : DbRewrite(*cursor.Descriptor, {.AddedSlots = {{cursor.Table, added}}});
+}
+
+TextId DbBatch(DbDescriptor& descriptor, const std::function<void()>& changes)
+{
+    const bool isNested = std::exchange(descriptor.IsInBatch, true);
+    changes();
+    descriptor.IsInBatch = isNested;
+    if (isNested || !descriptor.HasUnflushedSlots)
+        return TextId::None;
+
+    // Dropping links flushes the slots too, but they must reach the disk even when that fails.
+    const TextId dropped = DbDropDanglingLinks(descriptor);
+    const TextId flushed = DbCommit(descriptor);
+    return dropped != TextId::None ? dropped : flushed;
+}

@@ -1,0 +1,42 @@
+#include "store/engine/DbSlots.h"
+
+#include <utility>
+
+TextId DbReadSlots(DbDescriptor& descriptor, const DbTable& table, SlotNumber first, std::span<char> records)
+{
+    std::ignore = DbRestoreSlot(descriptor);
+    const bool isRead = descriptor.Stream->ReadAt(table.OffsetOf(first), records) == records.size();
+    return isRead ? TextId::None : TextId::ReadFailed;
+}
+
+TextId DbWriteSlot(DbDescriptor& descriptor, const DbTable& table, SlotNumber slot, std::string_view record)
+{
+    const File& file = *descriptor.Stream;
+    DbDescriptor::Bytes before = {table.OffsetOf(slot), std::string(table.RecordSize, '\0')};
+    // A record that starts like a tag would end its table when the file is next opened.
+    if (StartsWithSectionTag(record) || !DbRestoreSlot(descriptor)
+        || file.ReadAt(before.Offset, before.Content) != table.RecordSize)
+        return TextId::WriteFailed;
+
+    if (!file.WriteAt(before.Offset, record) || (!descriptor.IsInBatch && !file.Sync())) {
+        descriptor.SlotToRestore = std::move(before);
+        std::ignore = DbRestoreSlot(descriptor);
+        return TextId::WriteFailed;
+    }
+    descriptor.HasUnflushedSlots = descriptor.IsInBatch;
+    return TextId::None;
+}
+
+bool DbRestoreSlot(DbDescriptor& descriptor)
+{
+    std::optional<DbDescriptor::Bytes>& slot = descriptor.SlotToRestore;
+    if (slot && descriptor.Stream->WriteAt(slot->Offset, slot->Content) && descriptor.Stream->Sync())
+        slot.reset();
+    return !slot;
+}
+
+TextId DbCommit(DbDescriptor& descriptor)
+{
+    const bool mustFlush = std::exchange(descriptor.HasUnflushedSlots, false);
+    return !mustFlush || descriptor.Stream->Sync() ? TextId::None : TextId::WriteFailed;
+}

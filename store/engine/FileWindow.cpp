@@ -1,0 +1,34 @@
+#include "store/engine/FileWindow.h"
+
+FileWindow::FileWindow(const File& file)
+    : Source(file)
+{
+}
+
+std::string_view FileWindow::At(int64_t offset, size_t count)
+{
+    if (offset < Start || offset - Start + count > Buffer.size())
+        MoveTo(offset);
+    return std::string_view(Buffer).substr(offset - Start, count);
+}
+
+std::optional<int64_t> FileWindow::Find(std::string_view wanted)
+{
+    // The pieces overlap, so that a match across the edge of one lies within the next.
+    for (int64_t offset = 0;; offset += Capacity - wanted.size()) {
+        const std::string_view piece = At(offset, Capacity);
+        if (const size_t position = piece.find(wanted); position != std::string_view::npos)
+            return offset + position;
+        if (piece.size() < Capacity)
+            return std::nullopt;
+    }
+}
+
+void FileWindow::MoveTo(int64_t offset)
+{
+    Buffer.resize(Capacity);
+    const std::optional<size_t> count = Failed ? std::nullopt : Source.ReadAt(offset, Buffer);
+    Buffer.resize(count.value_or(0));
+    Start = offset;
+    Failed = !count;
+}

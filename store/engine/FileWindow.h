@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/os/File.h"
+
+// Reads a file in small pieces with few calls to the system, by holding one large piece of it at a time.
+class FileWindow {
+public:
+    static constexpr size_t Capacity = 64 << 10;
+
+    explicit FileWindow(const File& file);
+
+    // Up to Capacity bytes, valid until the next call. They are fewer than `count` at the end of the file, and none
+    // once reading has failed.
+    std::string_view At(int64_t offset, size_t count);
+    // The offset of the first `wanted` in the file.
+    std::optional<int64_t> Find(std::string_view wanted);
+
+    bool HasFailed() const { return Failed; }
+
+private:
+    void MoveTo(int64_t offset);
+
+    const File& Source;
+    std::string Buffer;
+    int64_t Start = 0;
+    bool Failed = false;
+};
