@@ -1,0 +1,225 @@
+#include "tests/support/views/ViewTest.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+namespace {
+
+DayNumber InMarch(int day)
+{
+    return Date(1996, 3, day);
+}
+
+class CalendarView : public ViewTest {
+protected:
+    TRect CellOf(DayNumber day) const
+    {
+        for (const auto& rect : Container.View()->GetRects()) {
+            if (rect->Date() == day)
+                return *rect;
+        }
+        return {};
+    }
+
+    std::vector<std::string> TextsOn(DayNumber day) const
+    {
+        std::vector<std::string> texts;
+        for (const auto& text : Painted().Texts) {
+            if (CellOf(day).Contains(CenterOf(text.Cell)))
+                texts.push_back(text.Text);
+        }
+        return texts;
+    }
+
+    size_t RowCount() const
+    {
+        std::set<int> tops;
+        for (const TRect& cell : RectsOf(RectKind::Date))
+            tops.insert(cell.Top);
+        return tops.size();
+    }
+};
+
+} // namespace
+
+TEST_F(CalendarView, AMonthHasARowForEachWeekThatItTouches)
+{
+    const struct {
+        DayNumber In;
+        bool Weekends;
+        size_t Rows;
+        size_t Cells;
+    } cases[] = {
+        {Date(1996, 5, 9), true, 5, 31},
+        {Date(1996, 6, 9), true, 6, 30},
+        {Date(1998, 2, 9), true, 4, 28},
+        {Date(1996, 6, 9), false, 4, 20},
+    };
+    for (const auto& [in, weekends, rows, cells] : cases) {
+        Prefs.Weekends = weekends;
+        Container.SetCurrentDate(in);
+        Show(ViewKind::Monthly);
+        EXPECT_EQ(RowCount(), rows);
+        EXPECT_THAT(RectsOf(RectKind::Date), SizeIs(cells));
+    }
+}
+
+TEST_F(CalendarView, CellsShareTheirBordersUnderTheTitleAndTheWeekdays)
+{
+    Show(ViewKind::Monthly, {720, 658});
+
+    const RecordingCanvas canvas = Painted();
+    EXPECT_EQ(canvas.Find("Calendar for March, 1996").Face.Height(), 24);
+    EXPECT_NEAR(CenterOf(canvas.Find("Sunday").Cell).X, 60, 1);
+    EXPECT_EQ(CellOf(InMarch(1)), (TRect{505, 48, 605, 148}));
+    EXPECT_EQ(CellOf(InMarch(3)), (TRect{10, 147, 110, 247}));
+
+    Prefs.Title(TitleSet::Monthly, TitleLine::Title).clear();
+    Container.RefreshViews();
+    EXPECT_EQ(CellOf(InMarch(1)).Top, 20);
+}
+
+TEST_F(CalendarView, AWeekIsOneRowOrTwoColumns)
+{
+    const struct {
+        bool Horizontal;
+        bool Weekends;
+        int On;
+        size_t Rows;
+        DateRange Range;
+    } cases[] = {
+        {true, true, 15, 1, {InMarch(10), InMarch(16)}},
+        {false, true, 15, 4, {InMarch(10), InMarch(16)}},
+        {false, false, 16, 3, {InMarch(11), InMarch(15)}},
+        {true, false, 17, 1, {InMarch(18), InMarch(22)}},
+    };
+    for (const auto& [horizontal, weekends, on, rows, range] : cases) {
+        Prefs.Horizontal = horizontal;
+        Prefs.Weekends = weekends;
+        Container.SetCurrentDate(InMarch(on));
+        TCView& view = Show(ViewKind::Weekly);
+        EXPECT_EQ(RowCount(), rows);
+        EXPECT_EQ(Container.GetRange(), range);
+
+        view.ShowNext();
+        EXPECT_EQ(Container.GetRange()->Start, range.Start + 7);
+        view.ShowPrevious();
+        EXPECT_EQ(Container.GetRange(), range);
+    }
+}
+
+TEST_F(CalendarView, AChosenRangeIsCutToSevenRowsAndMovesStopAtTheLimits)
+{
+    TCView& view = Show(ViewKind::Monthly);
+    Container.ChangeRange(NoDate, InMarch(1) + 100);
+    EXPECT_EQ(Container.GetRange(), (DateRange{InMarch(1), Date(1996, 4, 13)}));
+    Container.ChangeRange(Date(1996, 6, 10), NoDate);
+    EXPECT_EQ(Container.GetRange(), (DateRange{Date(1996, 6, 10), Date(1996, 6, 30)}));
+
+    view.ShowDate(TJulianDate(3, 1, 2006));
+    view.ShowNext();
+    view.ShowDate(TJulianDate(1, 20, 1927));
+    view.ShowPrevious();
+    EXPECT_EQ(User.Beeps, 2);
+    EXPECT_EQ(Container.GetRange()->Start, Date(1927, 1, 1));
+}
+
+TEST_F(CalendarView, ADayListsOneAnniversaryThenEventsByTimeThenDeadlines)
+{
+    const DayNumber day = InMarch(15);
+    TaskRecord weekly = Event("Weekly", day - 7, 900);
+    weekly.Recurrence = EveryDays(7);
+    TaskRecord key = Event("Key", day, 1400);
+    key.Flags = TaskFlag::KeyEvent | 21;
+    Open({Deadline("Due", day), key, Event("First", day, 900), Event("Second", day, 900), weekly, Event("R&D", day),
+          Anniversary("Old", Date(1980, 3, 15)), Anniversary("Young", Date(1990, 3, 15)), ActionItem("Act", day, day)});
+    Show(ViewKind::Monthly, {900, 900});
+
+    EXPECT_THAT(TextsOn(day),
+                ElementsAre("15", "Old", "R&D", "09:00a Weekly", "09:00a Second", "09:00a First", "02:00p Key", "Due"));
+    EXPECT_EQ(Painted().Find("02:00p Key").Ink, TColorSet::PaletteEntry(21));
+
+    Prefs.ShowEvents = false;
+    Container.RefreshViews();
+    EXPECT_THAT(TextsOn(day), ElementsAre("15", "Old", "Due"));
+}
+
+TEST_F(CalendarView, AWeekShowsEndTimesAndAssigneesWithoutOverlap)
+{
+    const DayNumber day = InMarch(15);
+    Open({{Event("Staff", day, 900, 1030), "Ann"}, Event("Lunch", day, 1200)});
+
+    Prefs.Horizontal = true;
+    Show(ViewKind::Weekly, {900, 480});
+    EXPECT_THAT(TextsOn(day), ElementsAre("15", "09:00a - Staff", "10:30a", "Ann", "12:00p   Lunch"));
+
+    Prefs.Horizontal = false;
+    Show(ViewKind::Weekly, {250, 480});
+    const RecordingCanvas canvas = Painted();
+    EXPECT_EQ(canvas.Find("Ann").Cell.Top, canvas.Find("09:00a - 10:30a").Cell.Top);
+    EXPECT_EQ(canvas.Find("12:00p   Lunch").Cell.Top, canvas.Find("Staff").Cell.Bottom);
+}
+
+TEST_F(CalendarView, PhasesStackUpwardUntilTheyReachTheDayNumbers)
+{
+    std::vector<AssignedTask> phases(5, Phase("Short", InMarch(5), InMarch(6)));
+    phases[0] = Phase("Long", Date(1996, 2, 20), InMarch(5));
+    Open(phases);
+    Show(ViewKind::Monthly, {720, 658});
+
+    EXPECT_THAT(RectsOf(RectKind::PhaseBar), ElementsAre(TRect{505, 128, 703, 148}, TRect{10, 227, 307, 247},
+                                                         TRect{208, 206, 406, 226}, TRect{208, 185, 406, 205}));
+
+    Open({Phase("Weekend", InMarch(9), InMarch(10)), Phase("Across", InMarch(15), InMarch(18))});
+    Prefs.Weekends = false;
+    Container.RefreshViews();
+    EXPECT_THAT(Painted().Strings(), Not(Contains("Weekend")));
+    EXPECT_THAT(Painted().Strings(), Contains("Across").Times(2));
+}
+
+TEST_F(CalendarView, ClicksAndArrowsSelectADayAndItsMenuAddsTasksOnIt)
+{
+    Open({Phase("Over", InMarch(12), InMarch(12))});
+    Show(ViewKind::Monthly);
+    Press(Qt::Key_Right);
+    EXPECT_EQ(Container.CurrentDate(), NoDate);
+
+    Click(CenterOf(RectsOf(RectKind::PhaseBar).front()));
+    EXPECT_EQ(Host.Status, "D: 72/294 W: 11  Tuesday");
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Left);
+    Click({320, 10});
+    EXPECT_THAT(Painted().BoxesFilledWith(Prefs.GetHighlight()), ElementsAre(CellOf(InMarch(18))));
+
+    Choose("Add Deadline...");
+    Press(Qt::Key_Return);
+    ChooseFromMenu("Add Action Item...");
+    EXPECT_THAT(
+        Host.Edits,
+        ElementsAre(TaskTemplate{.Kind = TaskKind::Deadline, .StartDate = InMarch(18)},
+                    TaskTemplate{.Kind = TaskKind::ActionItem, .StartDate = InMarch(18), .EndDate = InMarch(18)}));
+}
+
+TEST_F(CalendarView, TheBalloonStaysInTheWindowClearOfTheDayUntilTheNextLayout)
+{
+    constexpr Color yellow = {255, 255, 0};
+    Container.BalloonsOn = true;
+    const TCView& view = Show(ViewKind::Monthly);
+
+    for (const int day : {1, 10, 16, 31}) {
+        Click(CenterOf(CellOf(InMarch(day))));
+        const RecordingCanvas canvas = Painted();
+        ASSERT_EQ(canvas.Paths.back().Fill, yellow);
+        for (const TPoint point : canvas.Paths.back().Points) {
+            EXPECT_TRUE(view.ClientRect().Contains(point)) << day << point;
+            EXPECT_FALSE(CellOf(InMarch(day)).Inset(1, 1).Contains(point)) << day << point;
+        }
+        EXPECT_THAT(canvas.Texts.back().Text, testing::EndsWith("day."));
+        EXPECT_EQ(canvas.Texts.back().Clip, std::nullopt);
+    }
+    Container.RefreshViews();
+    EXPECT_THAT(Painted().Paths, IsEmpty());
+}

@@ -1,0 +1,115 @@
+#include "views/calendar/DateRect.h"
+
+#include "platform/os/Strings.h"
+#include "views/core/CalendarContainer.h"
+
+namespace {
+
+constexpr int Margin = 2;
+
+} // namespace
+
+TDateRect::TDateRect(const RectBuilder& page, const TRect& area, RectActions actions, DayNumber day, Style style,
+                     std::vector<TDateItem> items)
+    : TCalRectBase(page, area, actions)
+    , Day(day)
+    , Look(style)
+    , Items(std::move(items))
+{
+    SortList(Items);
+}
+
+void TDateRect::Paint(Canvas& canvas) const
+{
+    canvas.DrawRectangle(*this, GetPen(ColorRole::Border), Ground(GetColor(ColorRole::Background)));
+    const int boxWidth = PaintDayBox(canvas);
+    const int headingHeight = PaintAnniversary(canvas, Left + boxWidth + Margin);
+    PaintEntries(canvas, {Left + Margin, Top + headingHeight + Margin, Right - Margin, Bottom - Margin});
+}
+
+int TDateRect::PaintDayBox(Canvas& canvas) const
+{
+    const std::string number = std::to_string(TJulianDate(Day).GetDay());
+    TRect box = {Left, Top, Left + Fonts[FontRole::Heading].TextWidth(number), Bottom};
+
+    if (Look == Style::VerticalWeek) {
+        const std::string label = Printf("  %-10s", WeekdayName(WeekdayOf(Day)).c_str());
+        box.Right += Fonts[FontRole::Label].TextWidth(label);
+        box.Bottom = Top + FontHeight(FontRole::Heading);
+        canvas.DrawRectangle(box, GetPen(ColorRole::Border), GetColor(ColorRole::Fill));
+        DrawRectText(canvas, label, box, FontRole::Label, {Align::Right, VerticalAlign::Bottom});
+    } else {
+        box.Right += 2 * Margin;
+    }
+    DrawRectText(canvas, number, box.Inset(Margin, 0).Intersection(*this), FontRole::Heading);
+    return box.Width();
+}
+
+int TDateRect::PaintAnniversary(Canvas& canvas, int left) const
+{
+    const int numberHeight = FontHeight(FontRole::Heading);
+    const TVitalTaskInfo* first = Items.empty() ? nullptr : Container.FindTask(Items.front().Key);
+    if (!first || first->Kind != TaskKind::Anniversary)
+        return numberHeight;
+
+    const TextFormat format = {.Horizontal = Align::Right, .WordWrap = Prefs().WordWrap};
+    const int height =
+        DrawRectText(canvas, first->Description, {left, Top, Right - Margin, Bottom}, FontRole::Label, format);
+    return format.WordWrap ? height : numberHeight;
+}
+
+void TDateRect::PaintEntries(Canvas& canvas, TRect area) const
+{
+    for (auto item = Items.begin(); item != Items.end() && !area.IsEmpty(); ++item) {
+        const bool isListed = item->Kind == TaskKind::Event || item->Kind == TaskKind::Deadline;
+        const TVitalTaskInfo* task = isListed ? Container.FindTask(item->Key) : nullptr;
+        if (!task)
+            continue;
+        if (task->Kind == TaskKind::Event)
+            area.Top += PaintEvent(canvas, *task, area);
+        else
+            area.Top +=
+                DrawRectText(canvas, task->Description, area, FontRole::EntryItalic, {.WordWrap = Prefs().WordWrap});
+    }
+}
+
+int TDateRect::PaintEvent(Canvas& canvas, const TVitalTaskInfo& event, TRect area) const
+{
+    const Color ink = event.IsKeyEvent() ? TaskColor(event) : GetColor(ColorRole::Text);
+    const Font& font = Fonts[FontRole::Entry];
+    // Draws a text at one end of the area's first line and the assignee at the other, and keeps them apart.
+    const auto drawBesideAssignee = [&](const std::string& text, TextFormat format, int leastWidth) {
+        const Font& italic = Fonts[FontRole::EntryItalic];
+        const int nameWidth = event.Assignee.empty() ? 0 : italic.TextWidth(event.Assignee) + Margin;
+        const int split = std::min(std::max(area.Right - nameWidth, area.Left + leastWidth), area.Right);
+        const int height = canvas.DrawText(text, {area.Left, area.Top, split, area.Bottom}, font, ink, format);
+        canvas.DrawText(event.Assignee, {split, area.Top, area.Right, area.Bottom}, italic, ink, {Align::Right});
+        return height;
+    };
+
+    const TextFormat format = {.WordWrap = Prefs().WordWrap};
+    if (Look == Style::VerticalWeek)
+        return drawBesideAssignee(EventText(event), format, area.Width() / 2);
+
+    const int height = canvas.DrawText(EventText(event), area, font, ink, format);
+    if (Look == Style::Month)
+        return height;
+
+    area.Top += height;
+    const std::string end = event.EndTime.Format(Container.UsesMilitaryTime());
+    return height + drawBesideAssignee(end, {}, font.TextWidth(end));
+}
+
+std::string TDateRect::EventText(const TVitalTaskInfo& event) const
+{
+    const std::string start = event.StartTime.Format(Container.UsesMilitaryTime());
+    if (start.empty())
+        return event.Description;
+    if (Look == Style::Month)
+        return start + " " + event.Description;
+
+    const std::string end = event.EndTime.Format(Container.UsesMilitaryTime());
+    if (end.empty())
+        return start + "   " + event.Description;
+    return start + " - " + (Look == Style::VerticalWeek ? end + " " : "") + event.Description;
+}

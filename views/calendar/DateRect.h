@@ -1,0 +1,31 @@
+#pragma once
+
+#include "views/core/CalRectBase.h"
+#include "views/core/DateItem.h"
+
+// The cell of one day: its number, its first anniversary, and as many of its events and deadlines as fit.
+class TDateRect : public TCalRectBase {
+public:
+    enum class Style { Month, HorizontalWeek, VerticalWeek };
+
+    // `items` are the day's tasks, in index order.
+    TDateRect(const RectBuilder& page, const TRect& area, RectActions actions, DayNumber day, Style style,
+              std::vector<TDateItem> items);
+
+    RectKind Kind() const override { return RectKind::Date; }
+    DayNumber Date() const override { return Day; }
+    void Paint(Canvas& canvas) const override;
+
+private:
+    // Each returns how much room it took.
+    int PaintDayBox(Canvas& canvas) const;
+    int PaintAnniversary(Canvas& canvas, int left) const;
+    int PaintEvent(Canvas& canvas, const TVitalTaskInfo& event, TRect area) const;
+    void PaintEntries(Canvas& canvas, TRect area) const;
+
+    std::string EventText(const TVitalTaskInfo& event) const;
+
+    DayNumber Day;
+    Style Look;
+    std::vector<TDateItem> Items;
+};

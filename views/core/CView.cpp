@@ -1,0 +1,269 @@
+#include "views/core/CView.h"
+
+#include "platform/ui/Desktop.h"
+#include "platform/ui/PainterCanvas.h"
+#include "views/core/CalendarContainer.h"
+
+#include <QMenu>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+
+bool StandsForTask(RectKind kind)
+{
+    return kind == RectKind::TaskRow || kind == RectKind::ItineraryPhase;
+}
+
+bool StandsForDay(RectKind kind)
+{
+    return kind == RectKind::Date || kind == RectKind::GridRow;
+}
+
+bool CanBeSelected(RectKind kind)
+{
+    return StandsForTask(kind) || StandsForDay(kind) || kind == RectKind::TimeRuler;
+}
+
+// A point just beyond the edge of `rect` that an arrow key points at.
+std::optional<TPoint> ProbeFor(int key, const TRect& rect)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return TPoint{rect.Left - 2, rect.Top + 1};
+    case Qt::Key_Up:
+        return TPoint{rect.Left + 1, rect.Top - 2};
+    case Qt::Key_Right:
+        return TPoint{rect.Right + 2, rect.Top + 1};
+    case Qt::Key_Down:
+        return TPoint{rect.Left + 1, rect.Bottom + 2};
+    default:
+        return std::nullopt;
+    }
+}
+
+void RefuseSharedTask(QWidget* owner, const char* attempt, const char* refused)
+{
+    const QString text = "The task you have attempted to %1 is from a Shared calendar file and cannot be %2 unless you "
+                         "first Open the file for editing.";
+    ShowMessage(owner, {"Warning", text.arg(attempt, refused)});
+}
+
+} // namespace
+
+TCView::TCView(TCalendarContainer& container)
+    : QWidget(&container)
+    , Container(container)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TCView::SetDateRange(DayNumber start, DayNumber end)
+{
+    StartDate = start;
+    EndDate = end < start ? TJulianDate(start).LastOfMonth() : end;
+}
+
+TRect TCView::ClientRect() const
+{
+    return ToTRect(rect());
+}
+
+void TCView::Relayout()
+{
+    Selected = nullptr;
+    ShownBalloon = nullptr;
+    Rects.Clear();
+    ScrollArea = LaidOutFor = ClientRect();
+
+    Canvas measuring;
+    BuildRects(measuring, Container.Fonts(), ClientRect(), Rects);
+    LaidOut();
+    update();
+}
+
+void TCView::Paint(Canvas& canvas) const
+{
+    canvas.FillRect(ToTRect(rect()), Container.Prefs().GetColor(ColorRole::Background));
+    for (const auto& rect : Rects) {
+        if (canvas.IsVisible(*rect) && (!rect->IsScrollRow() || rect->Overlaps(ScrollArea)))
+            rect->Paint(canvas);
+    }
+    if (ShownBalloon && Selected)
+        ShownBalloon->DrawItemTip(canvas, ClientRect(), *Selected, Container.Fonts()[FontRole::Balloon]);
+}
+
+TCalRectBase* TCView::HitTest(TPoint point, const std::function<bool(RectKind)>& wanted) const
+{
+    for (const auto& rect : Rects) {
+        if (rect->Contains(point) && wanted(rect->Kind()) && (!rect->IsScrollRow() || ScrollArea.Contains(point)))
+            return rect.get();
+    }
+    return nullptr;
+}
+
+void TCView::SelectAt(TPoint point)
+{
+    if (TCalRectBase* rect = HitTest(point, [](RectKind kind) { return kind != RectKind::Plain; }))
+        Select(*rect);
+}
+
+void TCView::Select(TCalRectBase& rect)
+{
+    MarkSelected(rect);
+    if (StandsForTask(rect.Kind()))
+        Container.SelectTask({rect.FileIndex(), rect.TaskId()});
+    else if (StandsForDay(rect.Kind()))
+        Container.SetCurrentDate(rect.Date());
+}
+
+void TCView::MarkSelected(TCalRectBase& rect)
+{
+    setFocus();
+    if (CanBeSelected(rect.Kind())) {
+        if (Selected)
+            Selected->IsSelected = false;
+        Selected = &rect;
+    }
+    rect.IsSelected = true;
+    ShowItemBalloon(rect);
+}
+
+void TCView::ShowItemBalloon(const TCalRectBase& rect)
+{
+    ShownBalloon = Container.BalloonsOn ? rect.Balloon : nullptr;
+    update();
+}
+
+void TCView::EraseTip()
+{
+    ShownBalloon = nullptr;
+    update();
+}
+
+bool TCView::KeyDown(int key)
+{
+    if (!Selected)
+        return false;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        ShowPopupMenu({Selected->Right, Selected->Bottom});
+        return true;
+    }
+    const std::optional<TPoint> probe = ProbeFor(key, *Selected);
+    if (probe)
+        MoveSelection(*probe);
+    return probe.has_value();
+}
+
+void TCView::MoveSelection(TPoint probe)
+{
+    const auto isReachable = [](RectKind kind) { return kind == RectKind::Date || kind == RectKind::TaskRow; };
+    if (TCalRectBase* rect = ClientRect().Contains(probe) ? HitTest(probe, isReachable) : nullptr)
+        Select(*rect);
+}
+
+void TCView::ShowPopupMenu(TPoint point)
+{
+    if (Selected && Selected->PopupMenu)
+        Selected->PopupMenu->popup(mapToGlobal(ToQPoint(point)));
+}
+
+void TCView::ZoomSelected()
+{
+    if (!Selected || !StandsForDay(Selected->Kind()))
+        return;
+    const QRect day = ToQRect(*Selected).translated(mapToGlobal(QPoint()));
+    Container.SelectTask({});
+    Container.OpenPopupView(ToTRect(day));
+}
+
+void TCView::EditSelectedTask()
+{
+    const TaskKey key = Container.SelectedTask();
+    if (key.Id == NoRecord)
+        return;
+    if (key.File != OwnFile)
+        RefuseSharedTask(this, "edit", "accessed");
+    else if (const TVitalTaskInfo* task = Container.FindTask(key))
+        Container.App.EditStoredTask(task->Kind, key.Id);
+}
+
+void TCView::DeleteSelectedTask()
+{
+    const TaskKey key = Container.SelectedTask();
+    if (key.Id == NoRecord)
+        return;
+    const MessageBox question = {"Delete", "Delete selected event from calendar?", BoxIcon::Question,
+                                 BoxButtons::YesNoCancel};
+    if (key.File != OwnFile)
+        RefuseSharedTask(this, "delete", "deleted");
+    else if (ShowMessage(this, question) == Answer::Yes)
+        Container.App.Post({.Id = WM_TASK_DELETED, .Task = key.Id});
+}
+
+QMenu* TCView::MakeMenu(const std::vector<MenuItem>& items)
+{
+    auto* menu = new QMenu(this);
+    for (const MenuItem& item : items) {
+        QAction* action = item.Text.isEmpty() ? menu->addSeparator() : menu->addAction(item.Text, this, item.Run);
+        if (item.IsEnabled)
+            connect(menu, &QMenu::aboutToShow, action, [action, item] { action->setEnabled(item.IsEnabled()); });
+    }
+    return menu;
+}
+
+QMenu* TCView::MakeTaskMenu(const std::vector<MenuItem>& more)
+{
+    std::vector<MenuItem> items = {
+        {"&Edit...", [this] { EditSelectedTask(); }},
+        {"&Delete", [this] { DeleteSelectedTask(); }},
+    };
+    items.insert(items.end(), more.begin(), more.end());
+    return MakeMenu(items);
+}
+
+void TCView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    PainterCanvas canvas(painter, ToTRect(event->rect()));
+    Paint(canvas);
+}
+
+void TCView::resizeEvent(QResizeEvent*)
+{
+    if (ClientRect() != LaidOutFor)
+        Relayout();
+}
+
+void TCView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        SelectAt(ToTPoint(event->pos()));
+    else if (event->button() == Qt::RightButton)
+        ShowPopupMenu(ToTPoint(event->pos()));
+}
+
+void TCView::mouseMoveEvent(QMouseEvent* event)
+{
+    DragSelect(ToTPoint(event->pos()));
+}
+
+void TCView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        EndSelect();
+}
+
+void TCView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        ZoomSelected();
+    else
+        mousePressEvent(event);
+}
+
+void TCView::keyPressEvent(QKeyEvent* event)
+{
+    event->setAccepted(KeyDown(event->key()));
+}

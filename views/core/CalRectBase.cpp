@@ -1,0 +1,40 @@
+#include "views/core/CalRectBase.h"
+
+#include "views/core/CalendarContainer.h"
+#include "views/core/RectBuilder.h"
+
+TCalRectBase::TCalRectBase(const RectBuilder& page, const TRect& area, RectActions actions)
+    : TRect(area)
+    , Balloon(actions.Balloon)
+    , PopupMenu(actions.PopupMenu)
+    , Container(page.Container)
+    , Fonts(page.Fonts)
+{
+}
+
+const TViewPrefs& TCalRectBase::Prefs() const
+{
+    return Container.Prefs();
+}
+
+int TCalRectBase::DrawRectText(Canvas& canvas, std::string_view text, const TRect& area, FontRole font,
+                               TextFormat format) const
+{
+    return canvas.DrawText(text, area, Fonts[font], GetColor(ColorRole::Text), format);
+}
+
+TaskRect::TaskRect(const RectBuilder& page, const TRect& area, RectActions actions, TaskKey key)
+    : TCalRectBase(page, area, actions)
+    , Key(key)
+{
+}
+
+const TVitalTaskInfo* TaskRect::FindTask() const
+{
+    return Container.FindTask(Key);
+}
+
+Color TaskColor(const TVitalTaskInfo& task)
+{
+    return TColorSet::PaletteEntry(task.GetColorIndex());
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/ui/Canvas.h"
+#include "store/schedule/VitalTaskInfo.h"
+#include "views/settings/FontSet.h"
+#include "views/settings/ViewPrefs.h"
+
+class QMenu;
+class RectBuilder;
+class TBalloonHelp;
+class TCalendarContainer;
+
+// A smaller kind is painted first and hit first.
+enum class RectKind {
+    Plain = 1,
+    TaskRow,
+    ColumnHeader,
+    ItineraryPhase,
+    Date,
+    GridRow,
+    PhaseBar,
+    TimeRuler,
+    StaticText,
+    GridLegend,
+};
+
+// What a rect offers while it is selected. The view owns both.
+struct RectActions {
+    const TBalloonHelp* Balloon = nullptr;
+    QMenu* PopupMenu = nullptr;
+};
+
+// A piece of a view's layout that draws itself and knows what it stands for.
+//
+// The constructor of every rect takes the builder and the area first. A rect that decides its own height sets Bottom
+// there. A rect names its task by key, since the summaries may change before it is painted.
+class TCalRectBase : public TRect {
+public:
+    TCalRectBase(const RectBuilder& page, const TRect& area, RectActions actions = {});
+    virtual ~TCalRectBase() = default;
+
+    virtual RectKind Kind() const { return RectKind::Plain; }
+    // A row scrolls on the screen and moves from page to page on paper. Every other rect stays where it is.
+    virtual bool IsScrollRow() const { return false; }
+    virtual void Paint(Canvas&) const {}
+    virtual RecordId TaskId() const { return NoRecord; }
+    virtual FileId FileIndex() const { return OwnFile; }
+    virtual DayNumber Date() const { return NoDate; }
+
+    const TBalloonHelp* const Balloon;
+    QMenu* const PopupMenu;
+    bool IsSelected = false;
+
+protected:
+    const TViewPrefs& Prefs() const;
+    Color GetColor(ColorRole role) const { return Prefs().GetColor(role); }
+    Pen GetPen(ColorRole role) const { return {GetColor(role)}; }
+    // The highlight while the rect is selected, and `normal` otherwise.
+    Color Ground(Color normal) const { return IsSelected ? Prefs().GetHighlight() : normal; }
+    int FontHeight(FontRole font) const { return Fonts.FontHeight(font); }
+    // In the Text colour. Returns the height of the text.
+    int DrawRectText(Canvas& canvas, std::string_view text, const TRect& area, FontRole font,
+                     TextFormat format = {}) const;
+
+    const TCalendarContainer& Container;
+    const TFontSet& Fonts;
+};
+
+// A rect that stands for one task, and selects it when it is clicked.
+class TaskRect : public TCalRectBase {
+public:
+    TaskRect(const RectBuilder& page, const TRect& area, RectActions actions, TaskKey key);
+
+    RectKind Kind() const override { return RectKind::TaskRow; }
+    bool IsScrollRow() const override { return true; }
+    RecordId TaskId() const override { return Key.Id; }
+    FileId FileIndex() const override { return Key.File; }
+
+protected:
+    // Null when the task has gone since the layout.
+    const TVitalTaskInfo* FindTask() const;
+
+private:
+    TaskKey Key;
+};
+
+// The palette colour that an event or a phase was given.
+Color TaskColor(const TVitalTaskInfo& task);

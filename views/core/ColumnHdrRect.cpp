@@ -1,0 +1,40 @@
+#include "views/core/ColumnHdrRect.h"
+
+TColumnHdrRect::TColumnHdrRect(const RectBuilder& page, const TRect& area, std::span<const ColumnTitle> columns,
+                               Placement placement, std::string_view caption)
+    : TCalRectBase(page, area)
+    , IsRowFlag(placement == Placement::ScrollRow)
+    , Caption(caption)
+{
+    Bottom = Top + (Caption.empty() ? 1 : 2) * FontHeight(FontRole::Label) + 4;
+
+    int x = Left;
+    for (const ColumnTitle& column : columns) {
+        const int next = &column == &columns.back() ? Right : x + column.Percent * Width() / 100;
+        Columns.push_back({column.Title, x, next});
+        x = next;
+    }
+}
+
+TRect TColumnHdrRect::GetColumn(size_t index, const TRect& row) const
+{
+    if (index >= Columns.size())
+        return row;
+    return {Columns[index].XFrom, row.Top, Columns[index].XTo, row.Bottom};
+}
+
+void TColumnHdrRect::Paint(Canvas& canvas) const
+{
+    canvas.FillRect(*this, GetColor(ColorRole::Fill));
+    const TRect inner = Inset(1, 2);
+    DrawRectText(canvas, Caption, inner, FontRole::Label, {Align::Center});
+
+    const TRect titles = {Left, Caption.empty() ? Top : Top + Height() / 2, Right, inner.Bottom};
+    for (size_t index = 0; index < Columns.size(); ++index) {
+        const TRect cell = GetColumn(index, titles);
+        DrawRectText(canvas, Columns[index].Title, cell.Inset(2, 0), FontRole::Label, {Align::Center});
+        if (index > 0)
+            canvas.DrawLine({cell.Left, cell.Top}, {cell.Left, cell.Bottom}, GetPen(ColorRole::Lines));
+    }
+    canvas.DrawLine({Left + 1, Bottom - 1}, {Right - 1, Bottom - 1}, GetPen(ColorRole::Border));
+}

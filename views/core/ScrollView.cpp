@@ -1,0 +1,92 @@
+#include "views/core/ScrollView.h"
+
+#include "views/core/RectBuilder.h"
+
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+TScrollView::TScrollView(TCalendarContainer& container)
+    : TCView(container)
+    , Bar(new QScrollBar(Qt::Vertical, this))
+{
+    Bar->setRange(0, 0);
+    Bar->setAutoFillBackground(true);
+    Bar->setAttribute(Qt::WA_NoMousePropagation);
+    connect(Bar, &QScrollBar::valueChanged, this, &TScrollView::EvVScroll);
+    connect(Bar, &QScrollBar::actionTriggered, this, [this](int action) {
+        if (action == QScrollBar::SliderPageStepAdd || action == QScrollBar::SliderPageStepSub)
+            Bar->setSliderPosition(PageStep(Bar->value(), action == QScrollBar::SliderPageStepAdd ? 1 : -1));
+    });
+}
+
+TRect TScrollView::ClientRect() const
+{
+    return {0, 0, std::max(width() - ScrollBarWidth, 0), height()};
+}
+
+void TScrollView::BeginRows(const RectBuilder& page)
+{
+    if (page.IsForScreen)
+        ScrollArea.Top = page.Free.Top;
+}
+
+void TScrollView::LaidOut()
+{
+    UpdateScrollRange();
+}
+
+void TScrollView::UpdateScrollRange()
+{
+    const auto first = std::ranges::find_if(Rects, &TCalRectBase::IsScrollRow);
+    const auto end = std::ranges::find_if_not(first, Rects.end(), &TCalRectBase::IsScrollRow);
+
+    const QSignalBlocker blocker(Bar);
+    if (first == end) {
+        Bar->setRange(0, 0);
+        return;
+    }
+    Bar->setRange(static_cast<int>(first - Rects.begin()), static_cast<int>(end - Rects.begin()) - 1);
+    // This only sizes the thumb.
+    Bar->setPageStep(std::max(ScrollArea.Height() / std::max((*first)->Height(), 1), 1));
+    EvVScroll(Bar->value());
+}
+
+void TScrollView::EvVScroll(int position)
+{
+    const int shift = ScrollArea.Top - Rects[position].Top;
+    for (const auto& rect : Rects) {
+        if (rect->IsScrollRow())
+            rect->Offset(0, shift);
+    }
+    EraseTip();
+}
+
+int TScrollView::PageStep(int position, int direction) const
+{
+    const int limit = direction > 0 ? Bar->maximum() : Bar->minimum();
+    if (position == limit)
+        return position;
+
+    const TRect client = ClientRect();
+    TRect probe = Rects[position];
+    if (direction > 0)
+        probe.Bottom = client.Bottom;
+    while (position != limit && probe.Overlaps(client)) {
+        position += direction;
+        probe.Offset(0, ScrollArea.Top - Rects[position].Top);
+    }
+    return position;
+}
+
+void TScrollView::resizeEvent(QResizeEvent* event)
+{
+    Bar->setGeometry(ClientRect().Right, 0, ScrollBarWidth, height());
+    TCView::resizeEvent(event);
+}
+
+void TScrollView::wheelEvent(QWheelEvent* event)
+{
+    QCoreApplication::sendEvent(Bar, event);
+    event->accept();
+}
