@@ -187,3 +187,16 @@ bool MakeDirectories(const Path& path)
         return false;
     return System().MakeDirectory(path.c_str()) == 0 || IsDirectory(path);
 }
+
+bool RemoveFile(const Path& path)
+{
+    return System().Remove(path.c_str()) == 0;
+}
+
+std::optional<int64_t> FreeSpace(const Path& path)
+{
+    struct statvfs status = {};
+    if (System().FileSystemStatus(path.c_str(), status) != 0)
+        return std::nullopt;
+    return static_cast<int64_t>(static_cast<uint64_t>(status.f_bavail) * status.f_frsize);
+}

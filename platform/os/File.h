@@ -56,3 +56,6 @@ private:
 [[nodiscard]] std::optional<std::string> ReadWholeFile(const Path& path);
 // Makes the directory and any missing parents. True when it exists afterwards.
 [[nodiscard]] bool MakeDirectories(const Path& path);
+[[nodiscard]] bool RemoveFile(const Path& path);
+// The bytes that an ordinary user may still write to the file system that holds `path`.
+[[nodiscard]] std::optional<int64_t> FreeSpace(const Path& path);

@@ -1,0 +1,10 @@
+#include "platform/ui/TextConversion.h"
+#include "setup/SetupApp.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    const QApplication application(argc, argv);
+    return SetupApp(ToPath(QApplication::applicationDirPath())).Run();
+}

@@ -1,0 +1,50 @@
+#include "setup/SetupApp.h"
+
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Pictures.h"
+#include "setup/SingleInstance.h"
+#include "setup/steps/SetupError.h"
+#include "setup/steps/SetupScript.h"
+#include "setup/windows/MainDialog.h"
+#include "setup/windows/SetupWin.h"
+
+#include <QApplication>
+
+namespace {
+
+bool RunMainWindow(const SetupScript& script)
+{
+    TSetupWin background;
+    background.CoverScreen();
+    return MainDialog(script, &background).exec() == QDialog::Accepted;
+}
+
+void ShowStatus(const SetupScript& script, bool installed)
+{
+    const std::string text = installed ? "Your Brightfold application was successfully installed."
+                                       : "'" + script.Name() + "' was not installed.";
+    ShowMessage(QApplication::activeWindow(), {"Setup Status", QString::fromStdString(text), BoxIcon::Information});
+}
+
+} // namespace
+
+SetupApp::SetupApp(Path distribution)
+    : Distribution(std::move(distribution))
+{
+    QApplication::setApplicationName("Brightfold Setup");
+    QApplication::setWindowIcon(LoadIcon(Picture::Setup));
+}
+
+int SetupApp::Run() const
+{
+    const std::optional<SetupScript> script = SetupScript::Load(Distribution);
+    if (!script) {
+        ShowSetupError("SETUP.INI file is missing - can't run setup.");
+        return ScriptMissing;
+    }
+
+    SingleInstance instance;
+    if (instance.Claim())
+        ShowStatus(*script, RunMainWindow(*script));
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/os/FileReplacement.h"
+
+// Files in the SZDD format.
+
+// The file's name with its closing "_" replaced by the character that the header holds, or dropped when it holds none.
+// Nothing when the file is missing or not in this format.
+[[nodiscard]] std::optional<std::string> ExpandedName(const Path& compressed);
+
+// False when reading or writing fails, or the file is damaged.
+[[nodiscard]] bool Expand(const File& compressed, FileReplacement& expanded);

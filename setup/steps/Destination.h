@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/os/File.h"
+
+// Where the files go. Each check tells the user what is wrong before it fails.
+
+// The directory that the user typed: an absolute path, or one that starts with "~/".
+[[nodiscard]] std::optional<Path> CheckPath(const std::string& typed);
+
+[[nodiscard]] bool CheckDiskSpace(const Path& destination, int64_t needed);
+
+// Refuses a name that could lead out of the directory that it is put in.
+[[nodiscard]] bool CheckFileName(const std::string& name);
+
+bool HasDirectoryPart(std::string_view name);
+
+void MakeInstallDir(const Path& destination);

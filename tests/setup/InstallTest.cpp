@@ -1,0 +1,269 @@
+#include "setup/steps/Install.h"
+
+#include "setup/steps/SetupScript.h"
+#include "tests/setup/SetupFixture.h"
+#include "tests/support/plain/FailingSystem.h"
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Installation : public SetupTest {
+protected:
+    bool InstallTo(const std::string& typed)
+    {
+        return Install(SetupScript::Load(Distribution.Root()).value(), typed, Progress, Menu);
+    }
+    bool InstallFiles(const std::string& files)
+    {
+        WriteScript(files);
+        return InstallTo(Destination.Root());
+    }
+
+    TempDirectory Destination;
+    RecordingProgress Progress;
+    RecordingConversation Menu;
+};
+
+// Every file system has this many free blocks of 4096 bytes, or cannot say.
+class FixedFreeSpace : public SystemCalls {
+public:
+    explicit FixedFreeSpace(std::optional<uint64_t> blocks)
+        : Blocks(blocks)
+    {
+    }
+
+    int FileSystemStatus(const char*, struct statvfs& status) override
+    {
+        status.f_frsize = 4096;
+        status.f_bavail = Blocks.value_or(0);
+        return Blocks ? 0 : -1;
+    }
+
+private:
+    std::optional<uint64_t> Blocks;
+    Override Installed{*this};
+};
+
+} // namespace
+
+TEST_F(Installation, TheDestinationIsAbsoluteOrUnderTheHomeAndIsCreated)
+{
+    WriteFile(Distribution / "file", "new");
+    WriteScript("file=File,N,Y");
+
+    const std::pair<std::string, Path> accepted[] = {
+        {Destination / "a/b c", Destination / "a/b c"},
+        {Destination / "slash/", Destination / "slash"},
+        {"~/apps/loom", User.Home / "apps/loom"},
+        {"~//twice", User.Home / "twice"},
+    };
+    for (const auto& [typed, directory] : accepted) {
+        EXPECT_TRUE(InstallTo(typed)) << typed;
+        EXPECT_EQ(ReadFile(directory / "file"), "new");
+    }
+    for (const char* typed : {"", "loom", "./loom", "~", "~other/loom", "C:\\LOOM"}) {
+        EXPECT_FALSE(InstallTo(typed)) << typed;
+        EXPECT_THAT(Screen.TakeTexts(), ElementsAre("Invalid path entered."));
+    }
+}
+
+TEST_F(Installation, NothingIsMadeUnlessThereIsRoom)
+{
+    const struct {
+        std::string Needed;
+        std::optional<uint64_t> FreeBlocks;
+        std::vector<std::string> Errors;
+    } cases[] = {
+        {"", 1, {"Disk space needed is zero - can't run setup."}},
+        {"plenty", 1, {"Disk space needed is zero - can't run setup."}},
+        {"1", std::nullopt, {"Error getting disk space"}},
+        {"4097", 1, {"4097 bytes needed, Drive /: only has 4096 bytes available\n"}},
+        {"4294967297", 1 << 20, {"4294967297 bytes needed, Drive /: only has 4294967296 bytes available\n"}},
+        {"4294967296", 1 << 20, {}},
+    };
+    for (const auto& [needed, freeBlocks, errors] : cases) {
+        const FixedFreeSpace disk(freeBlocks);
+        WriteScript({}, {}, "SizeNeeded=" + needed);
+        EXPECT_EQ(InstallTo(Destination / "new"), errors.empty()) << needed;
+        EXPECT_EQ(fs::exists(Destination / "new"), errors.empty()) << needed;
+        EXPECT_EQ(Screen.TakeTexts(), errors);
+    }
+}
+
+TEST_F(Installation, FlagsChooseTheKindOfCopyAndWhetherToOverwrite)
+{
+    const std::string packed = Compressed("expanded");
+    const std::pair<std::string, std::string> cases[] = {
+        {"N,Y", packed}, {"9,y", packed}, {",Yes", packed}, {"Y,Y", "expanded"}, {" yes , Y", "expanded"},
+        {"N,N", "old"},  {"Y,9", "old"},  {"Y", "old"},     {"", "old"},         {"N,N,Y", "old"},
+    };
+    WriteFile(Distribution / "file", packed);
+    for (const auto& [flags, expected] : cases) {
+        WriteFile(Destination / "file", "old");
+        EXPECT_TRUE(InstallFiles("file=Yearly," + flags));
+        EXPECT_EQ(ReadFile(Destination / "file"), expected) << flags;
+    }
+
+    fs::remove(Distribution / "file");
+    EXPECT_TRUE(InstallFiles("file=Skipped without being opened,N,N"));
+}
+
+TEST_F(Installation, CopiesAreWholeAndKeepTheirTimeAndPermissionToExecute)
+{
+    const auto time = fs::file_time_type::clock::now() - std::chrono::hours(1000);
+    const struct {
+        const char* Source;
+        const char* Installed;
+        size_t Size;
+        bool Executable;
+    } cases[] = {
+        {"empty", "empty", 0, false},  {"block", "block", 30'000, true}, {"more", "more", 60'001, false},
+        {"run_", "run", 70'001, true}, {"a.hl_", "a.hlp", 9, false},
+    };
+    for (const auto& [source, installed, size, executable] : cases) {
+        SCOPED_TRACE(source);
+        std::string bytes;
+        while (bytes.size() < size)
+            bytes += static_cast<char>(bytes.size() % 251);
+        const std::string key = source;
+        const bool compressed = key.ends_with('_');
+        WriteFile(Distribution / key, compressed ? Compressed(bytes, installed[key.size() - 1]) : bytes);
+        fs::permissions(Distribution / key, fs::perms(executable ? 0555 : 0444));
+        fs::last_write_time(Distribution / key, time);
+
+        ASSERT_TRUE(InstallFiles(key + (compressed ? "=,Y,N" : "=,N,N")));
+
+        EXPECT_TRUE(ReadFile(Destination / installed) == bytes);
+        EXPECT_EQ(fs::status(Destination / installed).permissions() & fs::perms::owner_all,
+                  fs::perms(executable ? 0700 : 0600));
+        EXPECT_TRUE(fs::last_write_time(Destination / installed) == time);
+    }
+}
+
+TEST_F(Installation, OnlyThePlainSharedLibraryGoesToTheSystemDirectory)
+{
+    WriteFile(Distribution / "CTL3DV2.DLL", Compressed("library"));
+    WriteFile(Distribution / "ctl3dv2.dll", "lower");
+
+    ASSERT_TRUE(InstallFiles("CTL3DV2.DLL=,N,Y"));
+    EXPECT_TRUE(fs::exists(User.Home / ".local/share/dayloom/CTL3DV2.DLL"));
+    EXPECT_THAT(Destination.Entries(), IsEmpty());
+
+    ASSERT_TRUE(InstallFiles("CTL3DV2.DLL=,Y,Y"));
+    ASSERT_TRUE(InstallFiles("ctl3dv2.dll=,N,Y"));
+    EXPECT_THAT(Destination.Entries(), ElementsAre("CTL3DV2.DLL", "ctl3dv2.dll"));
+}
+
+TEST_F(Installation, ProgressComesBeforeEachFileAndTheFirstFailureEndsEverything)
+{
+    WriteFile(Distribution / "c", "");
+    WriteFile(Distribution / "b", "");
+
+    EXPECT_FALSE(InstallFiles("c=First,N,Y\na=Missing,N,Y\nb=Never,N,Y"));
+
+    EXPECT_THAT(Progress.Log, ElementsAre("First 33", "Missing 66", "end"));
+    EXPECT_THAT(Destination.Entries(), ElementsAre("c"));
+    EXPECT_THAT(Menu.Log, IsEmpty());
+    EXPECT_THAT(Screen.Boxes, ElementsAre(FieldsAre("", _, BoxIcon::Stop, BoxButtons::Ok)));
+    EXPECT_EQ(Screen.Beeps, 1);
+}
+
+TEST_F(Installation, AFileThatCannotBeInstalledIsNamed)
+{
+    const std::string from = Distribution / "";
+    const std::string to = Destination / "";
+    const std::string whole = Compressed("a few more than eight bytes");
+    WriteFile(from + "plain", "not compressed at all");
+    WriteFile(from + "cut_", whole.substr(0, whole.size() - 1));
+    WriteFile(from + "taken", "");
+    WriteFile(from + "taken_", whole);
+    WriteFile(from + ".._", Compressed("outside", '/'));
+    WriteFile(from + "._", Compressed("outside", '.'));
+    fs::create_directory(to + "taken");
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"missing=,N,Y", "Cant open input file\n" + from + "missing"},
+        {"taken=,N,Y", to + "taken"},
+        {"missing_=,Y,Y", "Can't expand file name for " + from + "missing_...\r\nIs it missing?"},
+        {"plain=,Y,Y", "Can't expand file name for " + from + "plain...\r\nIs it missing?"},
+        {"taken_=,Y,Y", "Cant create LZE file\n" + to + "taken"},
+        {"cut_=,Y,Y", "Can't expand " + from + "cut_\nto " + to + "cut"},
+        {"../plain=,N,Y", "'../plain' is not a plain file name - can't install it."},
+        {from + "plain=,N,Y", "'" + from + "plain' is not a plain file name - can't install it."},
+        {".._=,Y,Y", "'../' is not a plain file name - can't install it."},
+        {"._=,Y,Y", "'..' is not a plain file name - can't install it."},
+    };
+    for (const auto& [entry, error] : cases) {
+        EXPECT_FALSE(InstallFiles(entry)) << entry;
+        EXPECT_THAT(Screen.TakeTexts(), ElementsAre(error));
+        EXPECT_THAT(Destination.Entries(), ElementsAre("taken"));
+    }
+}
+
+TEST_F(Installation, AnInstalledFileSurvivesWhicheverCallFails)
+{
+    const std::string fresh(40'000, 'n');
+    WriteFile(Distribution / "file", fresh);
+    WriteFile(Distribution / "file_", Compressed(fresh));
+
+    for (const char* entry : {"file=,N,Y", "file_=,Y,Y"}) {
+        WriteScript(entry);
+        const SetupScript script = SetupScript::Load(Distribution.Root()).value();
+        for (int call = 0;; ++call) {
+            SCOPED_TRACE(entry + std::to_string(call));
+            WriteFile(Destination / "file", "old");
+            const FailingSystem system(call, FailingSystem::Failure::Once);
+
+            const bool installed = Install(script, Destination.Root(), Progress, Menu);
+
+            const std::string content = ReadFile(Destination / "file");
+            EXPECT_TRUE(content == fresh || (!installed && content == "old"));
+            EXPECT_THAT(Destination.Entries(), ElementsAre("file"));
+            EXPECT_THAT(Screen.TakeTexts(), SizeIs(installed ? 0 : 1));
+            if (!system.HasFailed())
+                break;
+        }
+    }
+}
+
+TEST_F(Installation, TheDistributionSurvivesAsItsOwnDestination)
+{
+    WriteFile(Distribution / "plain", "content");
+    WriteFile(Distribution / "packed", Compressed("content"));
+
+    WriteScript("plain=,N,Y");
+    EXPECT_TRUE(InstallTo(Distribution.Root()));
+    WriteScript("packed=,Y,Y");
+    EXPECT_FALSE(InstallTo(Distribution.Root()));
+
+    EXPECT_EQ(ReadFile(Distribution / "plain"), "content");
+    EXPECT_EQ(ReadFile(Distribution / "packed"), Compressed("content"));
+}
+
+TEST_F(Installation, TheGroupComesFirstAndThenItsItemsInOrder)
+{
+    const std::string to = Destination / "";
+    WriteScript({}, "c=Near,c.svg,3\n../up=Refused\nb=Far,/icons/b.svg\na=Bare");
+
+    EXPECT_TRUE(InstallTo(to));
+
+    EXPECT_THAT(Menu.Log,
+                ElementsAre("open", "[CreateGroup(\"Looms\")]", "close", "open",
+                            "[AddItem(" + to + "c,\"Near\"," + to + "c.svg)]",
+                            "[AddItem(" + to + "b,\"Far\",/icons/b.svg)]", "[AddItem(" + to + "a,\"Bare\")]", "close"));
+    EXPECT_THAT(Screen.TakeTexts(), ElementsAre(HasSubstr("'../up'")));
+}
+
+TEST_F(Installation, TroubleWithTheMenuIsToldButDoesNotUndoTheSuccess)
+{
+    WriteScript({}, "a=One\nb=Two", "GroupName=");
+    Menu.Opening = Outcome::NoService;
+
+    EXPECT_TRUE(InstallTo(Destination.Root()));
+
+    const std::string noService = "DMLERR_NO_CONV_ESTABLISHED 0x400a  ddeml.h";
+    EXPECT_THAT(Screen.TakeTexts(), ElementsAre("No Group name in SETUP.INI", noService, noService));
+    EXPECT_THAT(Menu.Log, Each("open"));
+}

@@ -1,0 +1,95 @@
+#include "setup/SetupApp.h"
+
+#include "tests/setup/SetupFixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+
+using namespace testing;
+
+namespace {
+
+class Installer : public SetupTest {
+protected:
+    void RunSetup(const std::function<void(QWidget& dialog)>& work) const
+    {
+        WithModal([&] { EXPECT_EQ(SetupApp(Distribution.Root()).Run(), 0); }, work);
+    }
+};
+
+// Notes what the progress dialog shows each time that its bar is painted.
+class ProgressWatcher : public QObject {
+public:
+    ProgressWatcher() { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (const auto* bar = qobject_cast<QProgressBar*>(object); bar && event->type() == QEvent::Paint)
+            Shown << Child<QLabel>(*bar->window(), "description").text() + "|" + bar->text();
+        Shown.removeDuplicates();
+        return false;
+    }
+
+    QStringList Shown;
+};
+
+} // namespace
+
+TEST_F(Installer, NeedsItsScript)
+{
+    EXPECT_EQ(SetupApp(Distribution.Root()).Run(), 99);
+    EXPECT_THAT(Screen.TakeTexts(), ElementsAre("SETUP.INI file is missing - can't run setup."));
+}
+
+TEST_F(Installer, EnterInstallsIntoTheDefaultDirectoryAndShowsTheProgress)
+{
+    WriteFile(Distribution / "a", "first");
+    WriteFile(Distribution / "b", "second");
+    WriteScript("a=One,N,Y\nb=Two,N,Y");
+    const ProgressWatcher progress;
+
+    RunSetup([](QWidget& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Brightfold(tm) Setup - Loom");
+        EXPECT_TRUE(dialog.parentWidget()->isMaximized());
+        Press(Qt::Key_Return);
+    });
+
+    EXPECT_EQ(ReadFile(User.Home / "loom/b"), "second");
+    EXPECT_THAT(progress.Shown, ElementsAre("Working on:One| 50%", "Working on:Two|100%"));
+    EXPECT_THAT(Screen.Boxes,
+                ElementsAre(FieldsAre("Setup Status", "Your Brightfold application was successfully installed.",
+                                      BoxIcon::Information, BoxButtons::Ok)));
+}
+
+TEST_F(Installer, CancellingOrAFailureEndsAsNotInstalled)
+{
+    WriteScript("missing=,N,Y");
+
+    RunSetup([](QWidget& dialog) { ClickButton(dialog, "Cancel"); });
+    EXPECT_THAT(Screen.TakeTexts(), ElementsAre("'Loom' was not installed."));
+    EXPECT_THAT(User.Home.Entries(), IsEmpty());
+
+    RunSetup([](QWidget& dialog) { ClickButton(dialog, "Ok"); });
+    EXPECT_THAT(Screen.TakeTexts(), ElementsAre(HasSubstr("missing"), "'Loom' was not installed."));
+}
+
+TEST_F(Installer, ASecondOneBringsTheFirstToTheFrontAndEnds)
+{
+    const Path socket = User.Home / "dayloom-setup";
+    WriteFile(socket, "left by an installer that was killed");
+    WriteScript({});
+
+    RunSetup([&](QWidget& dialog) {
+        using std::filesystem::perms;
+        EXPECT_EQ(std::filesystem::status(socket).permissions() & ~perms::owner_all, perms::none);
+        dialog.showMinimized();
+
+        EXPECT_EQ(SetupApp(Distribution.Root()).Run(), 0);
+
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isMinimized(); }));
+        EXPECT_THAT(Screen.Boxes, IsEmpty());
+        dialog.close();
+    });
+}
