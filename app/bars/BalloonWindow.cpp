@@ -1,0 +1,79 @@
+#include "app/bars/BalloonWindow.h"
+
+#include "platform/ui/Placement.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr std::chrono::milliseconds ShowDelay{400};
+constexpr int MaxTextLength = 25;
+constexpr QSize Padding(10, 4);
+constexpr qreal EndRadius = 7.5;
+constexpr QPoint OffsetFromPointer(-2, 22);
+constexpr int ScreenMargin = 2;
+constexpr int LiftAtScreenBottom = 42;
+
+QPainterPath RoundEnded(const QRectF& box)
+{
+    QPainterPath path;
+    path.addRoundedRect(box, EndRadius, box.height() / 2);
+    return path;
+}
+
+} // namespace
+
+BalloonWindow::BalloonWindow(QWidget* parent)
+    : QWidget(parent, Qt::ToolTip | Qt::WindowTransparentForInput)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    Delay.setSingleShot(true);
+    connect(&Delay, &QTimer::timeout, this, &BalloonWindow::ShowNow);
+}
+
+void BalloonWindow::SetText(const QString& text)
+{
+    Text_ = text.left(MaxTextLength);
+    hide();
+    if (Text_.isEmpty())
+        Delay.stop();
+    else
+        Delay.start(ShowDelay);
+}
+
+void BalloonWindow::ShowNow()
+{
+    Delay.stop();
+    if (Text_.isEmpty())
+        return;
+    PlaceNearCursor();
+    // A mask shapes the window even on a desktop that cannot show transparency.
+    setMask(RoundEnded(rect()).toFillPolygon().toPolygon());
+    show();
+}
+
+void BalloonWindow::PlaceNearCursor()
+{
+    const QPoint pointer = QCursor::pos();
+    const QRect screen = ScreenAreaAt(pointer);
+    QRect place(pointer + OffsetFromPointer, fontMetrics().size(Qt::TextSingleLine, Text_) + Padding);
+    if (place.left() < screen.left())
+        place.moveLeft(screen.left() + ScreenMargin);
+    else if (place.right() > screen.right())
+        place.moveRight(screen.right() - ScreenMargin);
+    if (place.bottom() > screen.bottom())
+        place.translate(0, -LiftAtScreenBottom);
+    setGeometry(place);
+}
+
+void BalloonWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // What the yellow leaves of the black, inside the mask, is the outline.
+    painter.fillRect(rect(), Qt::black);
+    painter.fillPath(RoundEnded(rect().adjusted(1, 1, -1, -1)), Qt::yellow);
+    painter.setPen(Qt::black);
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, Text_);
+}

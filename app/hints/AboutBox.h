@@ -1,0 +1,6 @@
+#pragma once
+
+class QWidget;
+
+// Modal.
+void ShowAboutBox(QWidget* parent);

@@ -1,1 +1,0 @@
-// Replaced by the first test of this layer.
