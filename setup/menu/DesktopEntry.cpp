@@ -28,20 +28,28 @@ std::string Escaped(std::string_view value)
     return escaped;
 }
 
-// A command that consists of this one word. It has a quoting of its own, beneath the escapes of every value.
-std::string CommandFor(const Path& program)
+// The words of a command have a quoting of their own, beneath the escapes of every value.
+std::string CommandWord(std::string_view text)
 {
     constexpr std::string_view activeInQuotes = "\"`$\\";
 
-    std::string command = "\"";
-    for (const char character : program.native()) {
+    std::string word = "\"";
+    for (const char character : text) {
         if (activeInQuotes.find(character) != std::string_view::npos)
-            command += '\\';
+            word += '\\';
         else if (character == '%')
-            command += '%';
-        command += character;
+            word += '%';
+        word += character;
     }
-    return command + '"';
+    return word + '"';
+}
+
+std::string CommandFor(const std::string& program)
+{
+    // The format forbids "=" in the first word, and GLib drops an entry with "%" there. In an argument both are safe.
+    if (program.find_first_of("=%") != std::string::npos)
+        return "sh -c " + CommandWord("exec \"$0\"") + " " + CommandWord(program);
+    return CommandWord(program);
 }
 
 // A key without a value is left out.

@@ -18,6 +18,8 @@ TStatDlg::TStatDlg(QWidget* parent)
 {
     Ui::SetupProgress form;
     form.setupUi(this);
+    // It covers the dialog beneath it whole, not half of each button.
+    form.frame->setMinimumSize(parent->frameSize());
     Description = form.description;
     Bar = form.bar;
 }

@@ -77,21 +77,22 @@ TEST_F(Menu, TitlesAndPathsReachTheEntryAsData)
     const struct {
         std::string Text;
         std::string Name;
-        std::string InExec;
+        std::string Exec;
     } cases[] = {
-        {"a\",b)][DeleteGroup(\"G", "a\",b)][DeleteGroup(\"G", R"x(a\\",b)][DeleteGroup(\\"G)x"},
-        {"a\nExec=evil\r\t", R"(a\nExec=evil\r\t)", R"(a\nExec=evil\r\t)"},
-        {R"( $x `y` \ %f)", R"(\s$x `y` \\ %f)", R"( \\$x \\`y\\` \\\\ %%f)"},
-        {"Café ☕", "Café ☕", "Café ☕"},
-        {longText, longText, longText},
+        {"a\",b)][DeleteGroup(\"G", "a\",b)][DeleteGroup(\"G", R"x("/a\\",b)][DeleteGroup(\\"G/loom")x"},
+        {"a\n[Group]\r\t", R"(a\n[Group]\r\t)", R"("/a\n[Group]\r\t/loom")"},
+        {R"( $x `y` \)", R"(\s$x `y` \\)", R"("/ \\$x \\`y\\` \\\\/loom")"},
+        {"50%f", "50%f", R"(sh -c "exec \\"\\$0\\"" "/50%%f/loom")"},
+        {"Café ☕", "Café ☕", "\"/Café ☕/loom\""},
+        {longText, longText, "\"/" + longText + "/loom\""},
     };
     ASSERT_TRUE(Client.CreateGroup("G"));
-    for (const auto& [text, name, inExec] : cases) {
+    for (const auto& [text, name, exec] : cases) {
         ASSERT_TRUE(Client.AddItem({"/" + text + "/loom", text, "/" + text + "/loom.svg"})) << text;
 
         const Profile entry(Entries / "loom.desktop");
         EXPECT_EQ(entry.Get("Desktop Entry", "Name"), name);
-        EXPECT_EQ(entry.Get("Desktop Entry", "Exec"), "\"/" + inExec + "/loom\"");
+        EXPECT_EQ(entry.Get("Desktop Entry", "Exec"), exec);
         EXPECT_TRUE(RunProgram("desktop-file-validate", {Entries / "loom.desktop"})) << text;
     }
     EXPECT_EQ(Stored("G"), "loom.desktop\r\n");
