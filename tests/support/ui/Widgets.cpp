@@ -28,7 +28,8 @@ void ShowAndActivate(QWidget& window)
 {
     window.show();
     window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    // Not qWaitForWindowActive, for which a dialog counts as active while its parent is.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
 }
 
 void WithModal(const std::function<void()>& open, const std::function<void(QWidget& window)>& work)
