@@ -2,8 +2,8 @@
 
 #include "platform/ui/Placement.h"
 
+#include <QBitmap>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace {
 
@@ -15,11 +15,21 @@ constexpr QPoint OffsetFromPointer(-2, 22);
 constexpr int ScreenMargin = 2;
 constexpr int LiftAtScreenBottom = 42;
 
-QPainterPath RoundEnded(const QRectF& box)
+void FillRoundEnded(QPainter& painter, const QRectF& box, QColor color)
 {
-    QPainterPath path;
-    path.addRoundedRect(box, EndRadius, box.height() / 2);
-    return path;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawRoundedRect(box, EndRadius, box.height() / 2);
+}
+
+QBitmap RoundEndedMask(QSize size)
+{
+    QImage shape(size, QImage::Format_ARGB32_Premultiplied);
+    shape.fill(Qt::transparent);
+    QPainter painter(&shape);
+    FillRoundEnded(painter, shape.rect(), Qt::black);
+    return QBitmap::fromImage(shape.createAlphaMask());
 }
 
 } // namespace
@@ -49,7 +59,7 @@ void BalloonWindow::ShowNow()
         return;
     PlaceNearCursor();
     // A mask shapes the window even on a desktop that cannot show transparency.
-    setMask(RoundEnded(rect()).toFillPolygon().toPolygon());
+    setMask(RoundEndedMask(size()));
     show();
 }
 
@@ -70,10 +80,9 @@ void BalloonWindow::PlaceNearCursor()
 void BalloonWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     // What the yellow leaves of the black, inside the mask, is the outline.
     painter.fillRect(rect(), Qt::black);
-    painter.fillPath(RoundEnded(rect().adjusted(1, 1, -1, -1)), Qt::yellow);
+    FillRoundEnded(painter, rect().adjusted(1, 1, -1, -1), Qt::yellow);
     painter.setPen(Qt::black);
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, Text_);
 }
