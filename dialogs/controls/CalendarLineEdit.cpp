@@ -37,6 +37,20 @@ CalendarLineEdit::CalendarLineEdit(QWidget* parent)
     connect(this, &QLineEdit::inputRejected, this, [] { Beep(); });
 }
 
+void CalendarLineEdit::SetLimit(size_t limit)
+{
+    Limit = limit;
+    updateGeometry();
+}
+
+QSize CalendarLineEdit::sizeHint() const
+{
+    // The least size holds one wide character, which leaves a little air.
+    const int filled = minimumSizeHint().width() + static_cast<int>(Limit) * fontMetrics().horizontalAdvance(u'0');
+    const QSize usual = QLineEdit::sizeHint();
+    return {std::min(filled, usual.width()), usual.height()};
+}
+
 std::string CalendarLineEdit::GetText() const
 {
     return text() == StoredAsShown ? Stored : ToCalendarText(text()).value_or(Stored);

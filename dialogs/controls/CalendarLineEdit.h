@@ -13,11 +13,14 @@ public:
     explicit CalendarLineEdit(QWidget* parent = nullptr);
 
     // In stored bytes, without a terminator.
-    void SetLimit(size_t limit) { Limit = limit; }
+    void SetLimit(size_t limit);
 
     // A text that the user has not changed comes back byte for byte.
     std::string GetText() const;
     void SetText(std::string_view stored);
+
+    // A field with a small limit asks for no more room than it can fill.
+    QSize sizeHint() const override;
 
 private:
     size_t Limit = MaxNameLength;

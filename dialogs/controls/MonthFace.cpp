@@ -7,6 +7,7 @@ namespace {
 
 // The face has a fixed size, and so has its text.
 constexpr int TextPixels = 12;
+constexpr int HeadingPixels = 11;
 
 constexpr QSize ButtonSize(25, 17);
 constexpr int ButtonMargin = 5;
@@ -139,6 +140,7 @@ void MonthFace::PaintHeading(QPainter& painter) const
 {
     QFont bold = font();
     bold.setBold(true);
+    bold.setPixelSize(HeadingPixels);
     painter.setFont(bold);
     painter.setPen(palette().color(QPalette::Text));
     painter.drawText(QRect(0, ButtonMargin, Width, ButtonSize.height()), Qt::AlignCenter, Title(Highlighted));

@@ -29,7 +29,7 @@ void PickerPopup::PlaceUnder(const QRect& anchor)
     QRect place(anchor.x(), anchor.y() + anchor.height() + GapToAnchor, Width, Height);
     if (place.bottom() > ScreenAreaAt(anchor.topLeft()).bottom())
         place.moveTop(anchor.y() - GapToAnchor - Height);
-    move(KeptOnScreen(place).topLeft());
+    setGeometry(KeptOnScreen(place));
 }
 
 void PickerPopup::Finish()

@@ -18,6 +18,8 @@ TResCombo::TResCombo(QWidget* parent)
     setCompleter(nullptr);
     setInsertPolicy(NoInsert);
     setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
+    // That policy keeps room for an icon, which would make this field higher than its neighbours.
+    setIconSize({0, 0});
     setMinimumContentsLength(LeastShownCharacters);
 }
 

@@ -1,9 +1,8 @@
 #include "dialogs/sheet/Transfer.h"
 
-#include "platform/ui/TextConversion.h"
+#include "dialogs/controls/CalendarLineEdit.h"
 
 #include <QAbstractButton>
-#include <QLineEdit>
 
 namespace {
 
@@ -28,10 +27,10 @@ void Transfer(TransferDirection direction, QAbstractButton& button, bool& isOn)
         TurnOff(button);
 }
 
-void Transfer(TransferDirection direction, QLineEdit& field, std::string& text)
+void Transfer(TransferDirection direction, CalendarLineEdit& field, std::string& text)
 {
     if (direction == TransferDirection::ToBuffer)
-        text = ToCalendarText(field.text()).value_or(text);
+        text = field.GetText();
     else
-        field.setText(FromCalendarText(text));
+        field.SetText(text);
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
+class CalendarLineEdit;
 class QAbstractButton;
-class QLineEdit;
 
 // Moving one value between a control and the buffer behind its page. As each function works both ways, a page names
 // each of its fields once.
@@ -12,5 +12,4 @@ enum class TransferDirection { ToControls, ToBuffer };
 
 // A check box or a radio button. Every radio button of a group may end up off.
 void Transfer(TransferDirection direction, QAbstractButton& button, bool& isOn);
-// `text` is Windows-1252, and keeps its value should the field hold anything else.
-void Transfer(TransferDirection direction, QLineEdit& field, std::string& text);
+void Transfer(TransferDirection direction, CalendarLineEdit& field, std::string& text);

@@ -1,3 +1,4 @@
+#include "dialogs/controls/CalendarLineEdit.h"
 #include "dialogs/sheet/PropertyTab.h"
 #include "dialogs/sheet/SettingsSheet.h"
 #include "tests/support/ui/ScriptedDesktop.h"
@@ -45,7 +46,7 @@ public:
 
 private:
     Values& Buffer;
-    QLineEdit* Field = new QLineEdit(this);
+    CalendarLineEdit* Field = new CalendarLineEdit(this);
     QCheckBox* Box = new QCheckBox("&Flag", this);
 };
 
