@@ -1,0 +1,37 @@
+#include "dialogs/tasks/AssigneeLink.h"
+
+#include <algorithm>
+
+namespace {
+
+RecordId FindAssigneeId(TDataBase& database, const std::string& name)
+{
+    const std::vector<AssigneeRecord> assignees = database.ReadAssignees();
+    const auto found = std::ranges::find(assignees, name, &AssigneeRecord::Name);
+    return found == assignees.end() ? NoRecord : found->Id;
+}
+
+} // namespace
+
+std::string ReadAssigneeName(TDataBase& database, RecordId task)
+{
+    if (!database.ReadRecord<TaskRecord>(task))
+        return {};
+    return database.ReadLinked(TDataBase::Direction::First).value_or(AssigneeRecord()).Name;
+}
+
+LinkResult LinkAssignee(TDataBase& database, RecordId task, const std::string& name)
+{
+    if (name.empty()) {
+        database.RemoveAllLinks(task);
+        return LinkResult::Linked;
+    }
+
+    AssigneeRecord assignee{FindAssigneeId(database, name), name};
+    const bool isNew = assignee.Id == NoRecord;
+    if (isNew && !database.InsertRecord(assignee))
+        return LinkResult::Failed;
+    database.RemoveAllLinks(task);
+    database.AddLink(task, assignee.Id);
+    return isNew ? LinkResult::LinkedToNewAssignee : LinkResult::Linked;
+}

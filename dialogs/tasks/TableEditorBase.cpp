@@ -1,0 +1,168 @@
+#include "dialogs/tasks/TableEditorBase.h"
+
+#include "platform/ui/Desktop.h"
+#include "resources/forms/ui_TaskEditorButtons.h"
+
+#include <QCloseEvent>
+
+namespace {
+
+Answer AskSaveChanges(QWidget* owner)
+{
+    return ShowMessage(owner,
+                       {"Save Changes",
+                        "The current data record has been changed.  Do you want to save changes before continuing?",
+                        BoxIcon::Question, BoxButtons::YesNoCancel});
+}
+
+Answer AskDelete(QWidget* owner)
+{
+    return ShowMessage(owner, {"Delete Record", "Are you sure you want to delete this record?", BoxIcon::None,
+                               BoxButtons::YesNoCancel});
+}
+
+} // namespace
+
+TableEditorBase::TableEditorBase(QWidget* parent, TDataBase& database, MessageTarget& messages)
+    : TPropertyDialog(parent, PDS_ONEPAGEWINDOW | PDS_CENTER | PDS_FOCUSFIRSTPAGE)
+    , DataBase(database)
+    , Messages(messages)
+{
+    setWindowTitle("Task Edit Window");
+
+    Ui::TaskEditorButtons buttons;
+    buttons.setupUi(ButtonRow());
+    connect(buttons.firstButton, &QPushButton::clicked, this, [this] { MoveTo(Direction::First); });
+    connect(buttons.previousButton, &QPushButton::clicked, this, [this] { MoveTo(Direction::Previous); });
+    connect(buttons.nextButton, &QPushButton::clicked, this, [this] { MoveTo(Direction::Next); });
+    connect(buttons.lastButton, &QPushButton::clicked, this, [this] { MoveTo(Direction::Last); });
+    connect(buttons.newButton, &QPushButton::clicked, this, &TableEditorBase::CmNew);
+    connect(buttons.deleteButton, &QPushButton::clicked, this, &TableEditorBase::CmDelete);
+    connect(buttons.closeButton, &QPushButton::clicked, this, &TableEditorBase::CmClose);
+    connect(buttons.helpButton, &QPushButton::clicked, this, [this] { ShowHelp(this, HelpTopic::EditingTasks); });
+}
+
+void TableEditorBase::LoadInitial(EditMode mode, RecordId id)
+{
+    std::optional<TaskRecord> record;
+    if (mode == EditMode::FirstRecord)
+        record = FetchRecord(Direction::First);
+    else if (mode == EditMode::GivenRecord)
+        record = DataBase.ReadRecord<TaskRecord>(id);
+
+    if (record)
+        ShowRecord(*record);
+    else
+        ShowNewRecord();
+}
+
+void TableEditorBase::CmNew()
+{
+    if (CanLeaveRecord())
+        ShowNewRecord();
+}
+
+void TableEditorBase::CmDelete()
+{
+    if (AskDelete(this) != Answer::Yes)
+        return;
+    if (!IsNew())
+        Messages.Post({.Id = WM_TASK_DELETED, .Task = Shown.Id});
+    ShowNewRecord();
+}
+
+void TableEditorBase::CmClose()
+{
+    if (CanLeaveRecord())
+        reject();
+}
+
+// The title bar's button is a Close like the other, not an Esc.
+void TableEditorBase::closeEvent(QCloseEvent* event)
+{
+    if (CanLeaveRecord())
+        TPropertyDialog::closeEvent(event);
+    else
+        event->ignore();
+}
+
+void TableEditorBase::MoveTo(Direction direction)
+{
+    // Should a deletion still be on its way, the doomed record must not be offered for editing.
+    QCoreApplication::sendPostedEvents();
+
+    if (!CanLeaveRecord())
+        return;
+    if (const std::optional<TaskRecord> record = FetchRecord(direction))
+        ShowRecord(*record);
+    else
+        Beep();
+}
+
+std::optional<TaskRecord> TableEditorBase::FetchRecord(Direction direction)
+{
+    const bool isForward = direction == Direction::First || direction == Direction::Next;
+    const Direction step = isForward ? Direction::Next : Direction::Previous;
+    const Direction end = isForward ? Direction::First : Direction::Last;
+
+    std::optional<TaskRecord> record = DataBase.Navigate<TaskRecord>(Position == NoRecord ? end : direction, Position);
+    while (record && !AcceptRecord(*record))
+        record = DataBase.Navigate<TaskRecord>(step, record->Id);
+    return record;
+}
+
+void TableEditorBase::ShowNewRecord()
+{
+    Shown = {};
+    NewRecord();
+    ShowAsUnchanged();
+    CurrentPage().ShowThisPage();
+}
+
+void TableEditorBase::ShowRecord(const TaskRecord& record)
+{
+    Shown = record;
+    Position = record.Id;
+    RecordToDialog(record);
+    ShowAsUnchanged();
+}
+
+void TableEditorBase::ShowAsUnchanged()
+{
+    // There and back, so that what a control makes of a value that it cannot show is no change of the user's.
+    for (int index = 0; index < GetPageCount(); ++index) {
+        GetPage(index).TransferData(TransferDirection::ToControls);
+        GetPage(index).TransferData(TransferDirection::ToBuffer);
+    }
+    MarkUnchanged();
+}
+
+bool TableEditorBase::CanLeaveRecord()
+{
+    CurrentPage().TransferData(TransferDirection::ToBuffer);
+    if (!IsModified())
+        return true;
+    const Answer answer = AskSaveChanges(this);
+    return answer == Answer::No || (answer == Answer::Yes && SaveRecord());
+}
+
+bool TableEditorBase::SaveRecord()
+{
+    if (const TextId error = Validate(); error != TextId::None) {
+        ShowError(this, error);
+        return false;
+    }
+
+    TaskRecord record = Shown;
+    DialogToRecord(record);
+    if (!(IsNew() ? DataBase.InsertRecord(record) : DataBase.UpdateRecord(record)))
+        return false;
+    Shown = record;
+
+    // The record is in the file now, so the views must hear of it even if the rest fails and has to be tried again.
+    const bool isComplete = AfterSave(record.Id);
+    if (isComplete)
+        MarkUnchanged();
+    Messages.Post({.Id = WM_TASK_SAVED, .Task = record.Id});
+    return isComplete;
+}

@@ -1,0 +1,74 @@
+#include "dialogs/tasks/pages/EntryPage.h"
+
+#include "dialogs/tasks/pages/FieldTransfer.h"
+
+namespace {
+
+constexpr size_t PriorNoticeDigits = 3;
+
+void Name(QLabel& label, QWidget& field, const QString& text)
+{
+    label.setText(text);
+    field.setAccessibleName(text);
+}
+
+void SetVisible(std::initializer_list<QWidget*> widgets, bool visible)
+{
+    for (QWidget* widget : widgets)
+        widget->setVisible(visible);
+}
+
+} // namespace
+
+EntryPage::EntryPage(EntryBuffer& buffer, const QString& title, const QString& dateLabel)
+    : Shared(buffer)
+{
+    Form.setupUi(this);
+    Form.infoGroup->setTitle(title);
+    Name(*Form.dateLabel, *Form.date, dateLabel);
+    Form.priorNotice->SetLimit(PriorNoticeDigits);
+    SetVisible({Form.endDateLabel, Form.endDate, Form.priorNoticeLabel, Form.priorNotice, Form.daysLabel,
+                Form.propertiesGroup, Form.timesRow},
+               false);
+}
+
+void EntryPage::AddEndDate(const QString& label)
+{
+    Name(*Form.endDateLabel, *Form.endDate, label);
+    SetVisible({Form.endDateLabel, Form.endDate}, true);
+}
+
+void EntryPage::AddPriorNotice(std::string& days)
+{
+    PriorNotice = &days;
+    SetVisible({Form.priorNoticeLabel, Form.priorNotice, Form.daysLabel}, true);
+}
+
+QWidget* EntryPage::AddProperties()
+{
+    Form.propertiesGroup->show();
+    return Form.properties;
+}
+
+void EntryPage::AddTabStops(std::initializer_list<QWidget*> controls)
+{
+    QWidget* previous = Form.priorNotice;
+    for (QWidget* control : controls)
+        setTabOrder(std::exchange(previous, control), control);
+}
+
+void EntryPage::ListAssignees(const std::vector<AssigneeRecord>& assignees)
+{
+    Form.assignee->Fill(assignees);
+}
+
+void EntryPage::TransferData(TransferDirection direction)
+{
+    TransferText(direction, *Form.description, Shared.Description);
+    TransferText(direction, *Form.date, Shared.Date.Text);
+    TransferText(direction, *Form.endDate, Shared.EndDate.Text);
+    if (PriorNotice)
+        TransferText(direction, *Form.priorNotice, *PriorNotice);
+    TransferText(direction, *Form.assignee, Shared.Assignee);
+    TransferText(direction, *Form.notes, Shared.Notes);
+}
