@@ -12,4 +12,6 @@ function(dayloom_layer name folder)
     add_library(dayloom_${name} STATIC ${sources})
     target_link_libraries(dayloom_${name} PUBLIC ${layer_USES})
     set_target_properties(dayloom_${name} PROPERTIES AUTOMOC ${layer_QT} LINKER_LANGUAGE CXX)
+    # AUTOMOC watches only the files that it has seen before, and would overlook a new header.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/dayloom_${name}_autogen/timestamp)
 endfunction()
