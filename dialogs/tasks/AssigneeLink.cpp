@@ -4,9 +4,12 @@
 
 namespace {
 
-RecordId FindAssigneeId(TDataBase& database, const std::string& name)
+// NoRecord for an unknown name; nothing when the table could not be read to its end.
+std::optional<RecordId> FindAssigneeId(TDataBase& database, const std::string& name)
 {
     const std::vector<AssigneeRecord> assignees = database.ReadAssignees();
+    if (assignees.size() != database.AssigneeCount())
+        return std::nullopt;
     const auto found = std::ranges::find(assignees, name, &AssigneeRecord::Name);
     return found == assignees.end() ? NoRecord : found->Id;
 }
@@ -27,7 +30,10 @@ LinkResult LinkAssignee(TDataBase& database, RecordId task, const std::string& n
         return LinkResult::Linked;
     }
 
-    AssigneeRecord assignee{FindAssigneeId(database, name), name};
+    const std::optional<RecordId> id = FindAssigneeId(database, name);
+    if (!id)
+        return LinkResult::Failed;
+    AssigneeRecord assignee{*id, name};
     const bool isNew = assignee.Id == NoRecord;
     if (isNew && !database.InsertRecord(assignee))
         return LinkResult::Failed;

@@ -176,6 +176,11 @@ size_t TDataBase::TaskCount() const
     return Descriptor->Tasks.Index.Count;
 }
 
+size_t TDataBase::AssigneeCount() const
+{
+    return Descriptor->Assignees.Index.Count;
+}
+
 template<class Record>
 bool TDataBase::InsertRecord(Record& record)
 {

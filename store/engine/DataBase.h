@@ -63,6 +63,7 @@ public:
     bool ForEachTask(const std::function<void(TaskRecord&& task, const std::string& assignee)>& visit);
     std::vector<AssigneeRecord> ReadAssignees();
     size_t TaskCount() const;
+    size_t AssigneeCount() const;
 
     // Gives `record` its id.
     template<class Record>

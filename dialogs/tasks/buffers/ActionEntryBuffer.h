@@ -12,5 +12,5 @@ struct ActionEntryBuffer : EntryBuffer {
     bool operator==(const ActionEntryBuffer&) const = default;
 
     std::array<bool, 4> Status = {false, true, false, false}; // Behind, on and ahead of schedule; completed.
-    std::array<bool, 3> Priorities = {true, false, false}; // A, B, C.
+    std::array<bool, 3> Priorities = {true, false, false};    // A, B, C.
 };

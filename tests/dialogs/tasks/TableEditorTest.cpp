@@ -129,8 +129,9 @@ TEST_F(TableEditor, TheTitleBarAsksButEscDoesNot)
         EXPECT_FALSE(Editor->close());
         Press(Qt::Key_Escape);
     });
-    EXPECT_THAT(User.TakeTexts(),
-                ElementsAre("The current data record has been changed.  Do you want to save changes before continuing?"));
+    EXPECT_THAT(
+        User.TakeTexts(),
+        ElementsAre("The current data record has been changed.  Do you want to save changes before continuing?"));
     EXPECT_TRUE(DataBase->IsSaved());
 }
 

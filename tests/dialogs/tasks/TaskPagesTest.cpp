@@ -110,7 +110,10 @@ TEST_F(TaskPages, EachRecurrenceMethodIsStoredAndShownAgain)
         RecurrenceRule Expected;
     } cases[] = {
         {{"Days of Week", "Monday", "Non-recurring"}, "recurrenceEnd", "", {0x01}},
-        {{"Days of Week", "Monday", "Sunday", "First", "Last"}, "recurrenceEnd", "123126", {0x11824, Date(2026, 12, 31)}},
+        {{"Days of Week", "Monday", "Sunday", "First", "Last"},
+         "recurrenceEnd",
+         "123126",
+         {0x11824, Date(2026, 12, 31)}},
         {{"Days of Week", "Friday", "Fixed Interval", "Weeks"}, "interval", "999", {0x48, NoDate, 999}},
         {{"Day of Month", "Jan", "Dec"}, "day", "31", {0x10020010, NoDate, 31}},
     };
