@@ -1,0 +1,103 @@
+#include "bench/Budget.h"
+#include "bench/Loads.h"
+#include "bench/Memory.h"
+#include "store/schedule/TaskIndex.h"
+#include "tests/support/plain/Sandbox.h"
+
+namespace {
+
+constexpr double OpenMilliseconds = 150;
+constexpr double OpenMegabytes = 40;
+constexpr double OpenGrowth = 8;
+constexpr double BatchMilliseconds = 2000;
+
+void OpenAndIndex(benchmark::State& state, const Path& file)
+{
+    RecordedErrors errors;
+    TDataBase database(file, errors);
+    TaskIndex tasks;
+    if (!database.Open(TDataBase::OpenMode::ReadWrite) || !tasks.Load(database, OwnFile))
+        state.SkipWithError("The calendar cannot be read.");
+}
+
+void OpenCalendar(benchmark::State& state)
+{
+    const Path& file = LoadFile(Load::Events, state.range());
+    while (state.KeepRunning())
+        OpenAndIndex(state, file);
+
+    if (state.range() == FullLoad) {
+        SetTimeBudget(state, OpenMilliseconds);
+        AddFigure(state, "MB", MegabytesTakenBy([&] { OpenAndIndex(state, file); }), OpenMegabytes);
+    }
+}
+BENCHMARK(OpenCalendar)->Arg(SmallLoad)->Arg(LargeLoad)->Arg(FullLoad);
+
+// The two take turns, so that whatever else the machine is doing slows both alike.
+void OpenFullAgainstLargeCalendar(benchmark::State& state)
+{
+    const auto timeToOpen = [&](const Path& file) {
+        const auto start = std::chrono::steady_clock::now();
+        OpenAndIndex(state, file);
+        return std::chrono::steady_clock::now() - start;
+    };
+    const Path& largeFile = LoadFile(Load::Events, LargeLoad);
+    const Path& fullFile = LoadFile(Load::Events, FullLoad);
+    std::chrono::duration<double> large{};
+    std::chrono::duration<double> full{};
+    while (state.KeepRunning()) {
+        large += timeToOpen(largeFile);
+        full += timeToOpen(fullFile);
+    }
+    AddFigure(state, "times", full / large, OpenGrowth);
+}
+BENCHMARK(OpenFullAgainstLargeCalendar);
+
+// Times `change`, each time on a fresh copy of the full mixed load.
+void TimeChange(benchmark::State& state, const std::function<bool(TDataBase&)>& change)
+{
+    const TempDirectory directory;
+    const std::string original = ReadFile(LoadFile(Load::Mixed, FullLoad));
+    RecordedErrors errors;
+    TDataBase database(directory / "copy.DLM", errors);
+    while (state.KeepRunning()) {
+        state.PauseTiming();
+        WriteFile(database.GetFileName(), original);
+        const bool isReady = database.Open(TDataBase::OpenMode::ReadWrite) && database.Save();
+        state.ResumeTiming();
+        if (!isReady || !change(database) || !errors.Errors.empty())
+            state.SkipWithError("The calendar cannot be changed.");
+    }
+}
+
+void SaveFullCalendar(benchmark::State& state)
+{
+    TimeChange(state, [](TDataBase& database) { return database.Save(); });
+}
+BENCHMARK(SaveFullCalendar)->Iterations(3);
+
+void UpdateOneTask(benchmark::State& state)
+{
+    TimeChange(state, [](TDataBase& database) { return database.UpdateRecord(TaskRecord{.Id = 1}); });
+}
+BENCHMARK(UpdateOneTask)->Iterations(3);
+
+void DeleteOneAssignedTask(benchmark::State& state)
+{
+    TimeChange(state, [](TDataBase& database) { return database.DeleteRecord<TaskRecord>(1); });
+}
+BENCHMARK(DeleteOneAssignedTask)->Iterations(3);
+
+void UpdateAndDeleteEveryTask(benchmark::State& state)
+{
+    TimeChange(state, [](TDataBase& database) {
+        return database.Batch([&] {
+            for (RecordId id = 1; id <= MaxRecordId; ++id)
+                std::ignore = database.UpdateRecord(TaskRecord{.Id = id}) && database.DeleteRecord<TaskRecord>(id);
+        });
+    });
+    SetTimeBudget(state, BatchMilliseconds);
+}
+BENCHMARK(UpdateAndDeleteEveryTask)->Iterations(3);
+
+} // namespace
