@@ -18,6 +18,7 @@ constexpr int HeadingGap = 16;
 constexpr int ParagraphGap = 8;
 constexpr int ListItemGap = 4;
 constexpr int CellPadding = 4;
+constexpr float RuleOpacity = 0.25F;
 
 // Qt sets Markdown with hardly any room between its parts.
 void SpaceOutBlocks(QTextDocument& document)
@@ -34,6 +35,13 @@ void SpaceOutBlocks(QTextDocument& document)
     }
 }
 
+QColor RuleColor(const QPalette& palette)
+{
+    QColor color = palette.color(QPalette::Text);
+    color.setAlphaF(RuleOpacity);
+    return color;
+}
+
 void RuleTables(QTextDocument& document, const QColor& color)
 {
     for (QTextFrame* frame : document.rootFrame()->childFrames()) {
@@ -44,6 +52,7 @@ void RuleTables(QTextDocument& document, const QColor& color)
             format.setBorderBrush(color);
             format.setBorderCollapse(true);
             format.setCellPadding(CellPadding);
+            format.setTopMargin(ParagraphGap);
             table->setFormat(format);
         }
     }
@@ -118,7 +127,7 @@ void HelpViewer::ShowLatestVisit()
     QTextBrowser& page = *Form->page;
     page.setMarkdown(Pages.Page(History.back().Topic));
     SpaceOutBlocks(*page.document());
-    RuleTables(*page.document(), palette().color(QPalette::Mid));
+    RuleTables(*page.document(), RuleColor(palette()));
     page.verticalScrollBar()->setValue(History.back().ScrollPosition);
     page.setFocus();
     Form->backButton->setEnabled(History.size() > 1);

@@ -1,8 +1,6 @@
 #include "views/sharing/NodeView.h"
 
-#include <QApplication>
 #include <QPainter>
-#include <QStyleOption>
 
 namespace {
 
@@ -31,14 +29,11 @@ void DrawConnectors(QPainter& painter, const OutlineRow& row, const TNode& node)
     }
 }
 
+// The style's own frame may be in the highlight colour, and most rows of an outline are highlighted.
 void DrawFocus(QPainter& painter, const OutlineRow& row)
 {
-    QStyleOptionFocusRect focus;
-    focus.rect = row.Area;
-    focus.palette = row.Palette;
-    focus.state = QStyle::State_KeyboardFocusChange | QStyle::State_Item;
-    focus.backgroundColor = row.Palette.color(row.IsSelected ? QPalette::Highlight : QPalette::Base);
-    QApplication::style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter);
+    painter.setPen(QPen(painter.pen().color(), 1, Qt::DotLine));
+    painter.drawRect(QRectF(row.Area).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 } // namespace
