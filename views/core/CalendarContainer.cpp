@@ -4,6 +4,7 @@
 #include "platform/ui/Pictures.h"
 #include "platform/ui/TextConversion.h"
 #include "views/calendar/CalendarView.h"
+#include "views/timeline/TimeLineView.h"
 
 #include <QPainter>
 
@@ -79,6 +80,9 @@ std::unique_ptr<TCView> TCalendarContainer::MakeView(ViewKind kind)
     case ViewKind::Monthly:
     case ViewKind::Weekly:
         return std::make_unique<TCalendarView>(*this, kind);
+    case ViewKind::Timeline:
+    case ViewKind::TimelineByAssignee:
+        return std::make_unique<TTimeLineView>(*this, kind, TimelineZoom);
     default:
         return nullptr;
     }

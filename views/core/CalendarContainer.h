@@ -5,6 +5,7 @@
 #include "views/settings/FontSet.h"
 #include "views/settings/ViewPrefs.h"
 #include "views/sharing/SharedCalendar.h"
+#include "views/timeline/ZoomLevel.h"
 
 #include <QWidget>
 
@@ -83,6 +84,7 @@ public:
     TimeSlot SlotFirst = 0;
     TimeSlot SlotLast = LastSlotOfDay;
     std::string PlanningAssignee;
+    ZoomLevel TimelineZoom = ZoomLevel::Month;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

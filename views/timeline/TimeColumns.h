@@ -1,0 +1,52 @@
+#pragma once
+
+#include "store/time/JulianDate.h"
+#include "views/timeline/ZoomLevel.h"
+
+#include <vector>
+
+// The time axis of one timeline layout: at least one column, all equally wide, within the range of TJulianDate.
+class TimeColumns {
+public:
+    // What a layout has for its columns. A column is two or three units wide.
+    struct Room {
+        int Width;
+        int Unit;
+    };
+
+    // As many columns as there is room for.
+    static TimeColumns Filling(Room room, DayNumber start, ZoomLevel level);
+    // The columns up to `end`, as far as there is room, at a level chosen to suit.
+    static TimeColumns Fitting(Room room, DayNumber start, DayNumber end);
+    // These days in another room, as far as they fit.
+    TimeColumns Refitted(Room room) const;
+    // All these days in another room, in narrower columns if nothing else helps.
+    TimeColumns Squeezed(Room room) const;
+
+    ZoomLevel Level() const { return Level_; }
+    int ColumnWidth() const { return ColumnWidth_; }
+    int Count() const { return static_cast<int>(ColumnDates.size()) - 1; }
+    int Width() const { return Count() * ColumnWidth_; }
+
+    DayNumber FirstDayOf(int column) const { return ColumnDates[column]; }
+    DayNumber LastDayOf(int column) const { return ColumnDates[column + 1] - 1; }
+    DayNumber FirstDay() const { return FirstDayOf(0); }
+    DayNumber LastDay() const { return LastDayOf(Count() - 1); }
+
+    // These three count from the left edge of the first column, and take what lies outside for the nearest end.
+    int ColumnOf(DayNumber day) const;
+    DayNumber DateAtX(int x) const;
+    int DateToX(DayNumber day) const;
+
+private:
+    TimeColumns(ZoomLevel level, int unit, DayNumber start, DayNumber end);
+
+    TimeColumns Relevelled(Room room) const;
+    TimeColumns CutTo(int width) const;
+
+    ZoomLevel Level_;
+    int ColumnWidth_;
+    std::vector<DayNumber> ColumnDates; // The first day of each column, and the day after the last.
+};
+
+constexpr int MonthsPerQuarter = 3;
