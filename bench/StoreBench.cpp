@@ -1,6 +1,7 @@
 #include "bench/Budget.h"
 #include "bench/Loads.h"
 #include "bench/Memory.h"
+#include "store/schedule/PastDue.h"
 #include "store/schedule/TaskIndex.h"
 #include "tests/support/plain/Sandbox.h"
 
@@ -99,5 +100,15 @@ void UpdateAndDeleteEveryTask(benchmark::State& state)
     SetTimeBudget(state, BatchMilliseconds);
 }
 BENCHMARK(UpdateAndDeleteEveryTask)->Iterations(3);
+
+void DeletePastDueTasks(benchmark::State& state)
+{
+    TimeChange(state, [](TDataBase& database) {
+        DeletePastDue(database, Today());
+        return true;
+    });
+    SetTimeBudget(state, BatchMilliseconds);
+}
+BENCHMARK(DeletePastDueTasks)->Iterations(3);
 
 } // namespace
