@@ -1,0 +1,214 @@
+#include "app/DlApp.h"
+#include "app/SDIDecFrame.h"
+#include "app/bars/TipControlBar.h"
+#include "app/hints/AboutBox.h"
+#include "dialogs/controls/DatePopup.h"
+#include "dialogs/lists/AssigneeDlg.h"
+#include "dialogs/lists/SearchDlg.h"
+#include "dialogs/lists/SharedCalDlg.h"
+#include "dialogs/lists/ViewFilterDlg.h"
+#include "dialogs/settings/SysPrefsEditor.h"
+#include "dialogs/settings/ViewPrefsEditor.h"
+#include "platform/ui/TextConversion.h"
+#include "platform/ui/WaitCursor.h"
+#include "store/schedule/PastDue.h"
+#include "views/core/CView.h"
+#include "views/core/CalendarContainer.h"
+
+// A handler runs only while its command is enabled, so it may rely on the calendar or the view that the enabler tests.
+
+void TdlApp::CmFilePrint()
+{
+
+}
+
+void TdlApp::CmFilePrintSetup()
+{
+
+}
+
+void TdlApp::CmFilePrintPreview()
+{
+
+}
+
+void TdlApp::CmCopyToClipboard()
+{
+
+}
+
+void TdlApp::CmCopyToMetafile()
+{
+
+}
+
+void TdlApp::CmCopyToTextFile()
+{
+
+}
+
+void TdlApp::CmExit()
+{
+    Frame_->close();
+}
+
+void TdlApp::CmEditEvents()
+{
+    EditTask({.Kind = TaskKind::Event, .Mode = EditMode::FirstRecord});
+}
+
+void TdlApp::CmEditPhases()
+{
+    EditTask({.Kind = TaskKind::Phase, .Mode = EditMode::FirstRecord});
+}
+
+void TdlApp::CmEditDeadlines()
+{
+    EditTask({.Kind = TaskKind::Deadline, .Mode = EditMode::FirstRecord});
+}
+
+void TdlApp::CmEditAnniversaries()
+{
+    EditTask({.Kind = TaskKind::Anniversary, .Mode = EditMode::FirstRecord});
+}
+
+void TdlApp::CmEditActions()
+{
+    EditActionItem({.Kind = TaskKind::ActionItem, .Mode = EditMode::FirstRecord});
+}
+
+void TdlApp::CmAssigneeList()
+{
+    TAssigneeDlg(*CurrentDataBase, Frame_.get()).exec();
+
+    const WaitCursor wait;
+    RebuildTaskIndex();
+    RefreshOwnFileNode();
+    Client->RefreshViews();
+}
+
+void TdlApp::CmSearch()
+{
+    SearchForTask(*this, Frame_.get());
+}
+
+void TdlApp::CmFilter()
+{
+    EditFilter(Client->Prefs(), Client->SharedCalendar, *this, Frame_.get());
+}
+
+void TdlApp::CmDeletePastDue()
+{
+    const TJulianDate today;
+    const std::string question = "This operation will delete all past due tasks from your Dayloom file (all tasks before " + today.FormatLong() + "). Are you sure you want to continue?";
+    if (ShowMessage(Frame_.get(), {"Caution", FromCalendarText(question), BoxIcon::None, BoxButtons::YesNoCancel}) != Answer::Yes)
+        return;
+
+    const WaitCursor wait;
+    DeletePastDue(*CurrentDataBase, today.Julian());
+    RebuildTaskIndex();
+    Client->RefreshViews();
+}
+
+void TdlApp::CmViewMonthly()
+{
+    Client->SetView(ViewKind::Monthly);
+}
+
+void TdlApp::CmViewWeekly()
+{
+    Client->SetView(ViewKind::Weekly);
+}
+
+void TdlApp::CmViewDaily()
+{
+    Client->SetView(ViewKind::Itinerary);
+}
+
+void TdlApp::CmViewTimeline()
+{
+    Client->SetView(ViewKind::Timeline);
+}
+
+void TdlApp::CmViewTimelineAssignees()
+{
+    Client->SetView(ViewKind::TimelineByAssignee);
+}
+
+void TdlApp::CmViewPlanner()
+{
+    Client->SetView(ViewKind::Planner);
+}
+
+void TdlApp::CmViewActions()
+{
+    Client->SetView(ViewKind::ActionList);
+}
+
+void TdlApp::CmNext()
+{
+    Client->View()->ShowNext();
+}
+
+void TdlApp::CmPrevious()
+{
+    Client->View()->ShowPrevious();
+}
+
+void TdlApp::CmToday()
+{
+    Client->View()->ShowDate(TJulianDate());
+}
+
+void TdlApp::CmSelectStartDate()
+{
+    ShowDatePopup(Command::SelectStartDate, Client->GetRange().value_or(DateRange()).Start);
+}
+
+void TdlApp::CmSelectEndDate()
+{
+    ShowDatePopup(Command::SelectEndDate, Client->GetRange().value_or(DateRange()).End);
+}
+
+void TdlApp::ShowDatePopup(Command button, DayNumber day)
+{
+    const QRect place = DateBar->actionGeometry(&Action(button));
+    const QPoint anchor = DateBar->mapToGlobal(QPoint(place.x(), place.y() + place.height()));
+    (new TDatePopup(Frame_.get(), *this, button, day, anchor))->show();
+}
+
+void TdlApp::CmProgramSettings()
+{
+    EditProgramSettings(SysPrefs, *this, Frame_.get());
+}
+
+void TdlApp::CmFileSettings()
+{
+    EditFileSettings(Client->Prefs(), *this, Frame_.get());
+}
+
+void TdlApp::CmShareCalendars()
+{
+    EditSharedFiles(Client->SharedCalendar, Frame_.get());
+
+    const WaitCursor wait;
+    Indexes.SharedTasks.Clear();
+    for (const TFileNode* file : Client->SharedCalendar.SharedFiles())
+        LoadSharedCalendar(file->FileName, file->FileId);
+    Client->RefreshViews();
+}
+
+void TdlApp::CmHelpContents()
+{
+    ShowHelp(Frame_.get(), HelpTopic::Contents);
+}
+
+void TdlApp::CmHelpUsingHelp()
+{
+    ShowHelp(Frame_.get(), HelpTopic::UsingHelp);
+}
+
+void TdlApp::CmHelpAbout()
+{
+    ShowAboutBox(Frame_.get());
+}

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "app/hints/HintHelper.h"
+#include "platform/ui/Desktop.h"
+#include "store/schedule/AlarmCheck.h"
+#include "views/core/ViewHost.h"
+
+#include <map>
+#include <span>
+
+class QAction;
+class SDIDecFrame;
+class TCalendarContainer;
+class TipControlBar;
+class TipStatusBar;
+
+// The application. It owns the settings, the open calendar, the task indexes and the main window, and wires them
+// together; the work itself is done in the layers below.
+class TdlApp : public ViewHost {
+public:
+    explicit TdlApp(const Path& settingsFile);
+    ~TdlApp() override;
+
+    // Shows the main window, then opens what the user or the settings ask for.
+    void InitInstance();
+
+    SDIDecFrame& Frame() const { return *Frame_; }
+    TCalendarContainer& Container() const { return *Client; }
+    QAction& Action(Command command) const { return *Actions.at(command); }
+
+    void Post(const UserMessage& message) override;
+    void Send(const UserMessage& message) override;
+    void ShowDbError(TextId error) override;
+    TaskIndexes& Tasks() override { return Indexes; }
+    const TSysPrefs& ProgramSettings() const override { return SysPrefs; }
+    void SetStatusText(const QString& text) override;
+    void MarkCalendarChanged() override;
+    void EditTask(const TaskTemplate& start) override;
+    void EditActionItem(const TaskTemplate& start) override;
+
+private:
+    // DlApp.cpp: start-up and shutdown.
+    void InitMainWindow();
+    void OpenFirstCalendar();
+    void OpenRememberedSharedCalendars();
+    bool CanClose();
+
+    // CommandTable.cpp
+    struct CommandRow {
+        Command Id;
+        const char* MenuText;
+        void (TdlApp::*Handler)();
+        bool (TdlApp::*Enabler)() const = nullptr;
+        Hint HintBefore = Hint::None;
+        Hint HintAfter = Hint::None;
+    };
+    static std::span<const CommandRow> CommandTable();
+    void MakeActions();
+    void Run(const CommandRow& command);
+    void EnableCommands();
+    bool CeFileOpen() const;
+    bool CeViewShown() const;
+    bool CeNavigate() const;
+    bool CeSelectEndDate() const;
+
+    // FileCommands.cpp
+    void CmFileNew();
+    void CmFileOpen();
+    void CmFileSave();
+    Answer ConfirmSave();
+    [[nodiscard]] bool SaveCalendar();
+    [[nodiscard]] bool MayLeaveCalendar();
+    void NewCalendar(const Path& path);
+    void OpenCurrentCalendar(const Path& path);
+    void ShowCalendar(std::unique_ptr<TDataBase> calendar);
+    void UpdateCaption();
+    void ResetViews();
+    void RefreshOwnFileNode();
+    void RebuildTaskIndex();
+    void LoadSharedCalendar(const Path& path, FileId file);
+
+    // CommandHandlers.cpp
+    void CmFilePrint();
+    void CmFilePrintSetup();
+    void CmFilePrintPreview();
+    void CmCopyToClipboard();
+    void CmCopyToMetafile();
+    void CmCopyToTextFile();
+    void CmExit();
+    void CmEditEvents();
+    void CmEditPhases();
+    void CmEditDeadlines();
+    void CmEditAnniversaries();
+    void CmEditActions();
+    void CmAssigneeList();
+    void CmSearch();
+    void CmFilter();
+    void CmDeletePastDue();
+    void CmViewMonthly();
+    void CmViewWeekly();
+    void CmViewDaily();
+    void CmViewTimeline();
+    void CmViewTimelineAssignees();
+    void CmViewPlanner();
+    void CmViewActions();
+    void CmNext();
+    void CmPrevious();
+    void CmToday();
+    void CmSelectStartDate();
+    void CmSelectEndDate();
+    void CmProgramSettings();
+    void CmFileSettings();
+    void CmShareCalendars();
+    void CmHelpContents();
+    void CmHelpUsingHelp();
+    void CmHelpAbout();
+    void ShowDatePopup(Command button, DayNumber day);
+
+    // MessageHandlers.cpp
+    void EvTaskDeleted(RecordId task);
+    void EvTaskSaved(RecordId task);
+    void EvAlarmTick(int64_t minute);
+    void EvAssigneesChanged();
+    void EvSettingsChanged();
+    void EvDateSelected(Command source, DayNumber day);
+    void ApplyBalloonSwitch();
+
+    TSysPrefs SysPrefs;
+    THintHelper HintHelper{SysPrefs};
+    TaskIndexes Indexes;
+    AlarmCheck Alarms;
+    std::unique_ptr<TDataBase> CurrentDataBase; // Null while no calendar is open.
+
+    // The frame owns these.
+    std::map<Command, QAction*> Actions;
+    TCalendarContainer* Client = nullptr;
+    TipStatusBar* StatusBar = nullptr;
+    TipControlBar* ToolBar = nullptr;
+    TipControlBar* DateBar = nullptr;
+    std::unique_ptr<SDIDecFrame> Frame_; // Last, so that the windows go before what they show.
+};

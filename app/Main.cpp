@@ -1,0 +1,14 @@
+#include "app/DlApp.h"
+
+#include <QApplication>
+
+int main(int, char** argv)
+{
+    int argumentCount = 1; // The program takes no arguments.
+    const QApplication application(argumentCount, argv);
+    QApplication::setDesktopFileName("dayloom");
+
+    TdlApp dayloom(DefaultSettingsFile());
+    dayloom.InitInstance();
+    return QApplication::exec();
+}

@@ -1,0 +1,163 @@
+#include "app/MenusAndBars.h"
+
+#include "app/bars/TipStatusBar.h"
+#include "platform/ui/Pictures.h"
+
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QToolBar>
+
+#include <span>
+
+namespace {
+
+using enum Command;
+
+constexpr Command Separator = {};
+
+// A command, a separator or a submenu.
+struct MenuEntry {
+    MenuEntry(Command command)
+        : Id(command)
+    {
+    }
+    MenuEntry(const char* title, std::initializer_list<MenuEntry> entries)
+        : Title(title)
+        , Entries(entries)
+    {
+    }
+
+    Command Id = Separator;
+    const char* Title = nullptr;
+    std::vector<MenuEntry> Entries;
+};
+
+std::vector<MenuEntry> MainMenu()
+{
+    // clang-format off
+    return {
+        {"&File", {FileNew, FileOpen, FileSave, Separator,
+                   FilePrintPreview, FilePrint, {"&Export", {CopyToClipboard, CopyToMetafile, CopyToTextFile}}, Separator,
+                   FilePrintSetup, Separator,
+                   Exit}},
+        {"&Edit", {EditDeadlines, EditEvents, EditAnniversaries, EditPhases, EditActions, Separator,
+                   AssigneeList, Separator,
+                   Search, Filter, Separator,
+                   DeletePastDue}},
+        {"&View", {ViewMonthly, ViewWeekly, ViewDaily, {"&Time Line", {ViewTimeline, ViewTimelineAssignees}},
+                   ViewPlanner, ViewActions, Separator,
+                   Next, Previous, Today, Separator,
+                   SelectStartDate, SelectEndDate}},
+        {"&Options", {ProgramSettings, FileSettings, ShareCalendars}},
+        Separator,
+        {"&Help", {HelpContents, HelpUsingHelp, Separator, HelpAbout}},
+    };
+    // clang-format on
+}
+
+struct Button {
+    Command Id;
+    Picture Face = {};
+    const char* Label = nullptr;
+};
+
+constexpr Button ToolButtons[] = {
+    {FileNew, Picture::New},
+    {FileOpen, Picture::Open},
+    {FileSave, Picture::Save},
+    {Separator},
+    {FilePrintPreview, Picture::PrintPreview},
+    {FilePrint, Picture::Print},
+    {Separator},
+    {AssigneeList, Picture::Assignees},
+    {Search, Picture::Search},
+    {Filter, Picture::Filter},
+    {Separator},
+    {ViewMonthly, Picture::Month},
+    {ViewWeekly, Picture::Week},
+    {ViewDaily, Picture::Day},
+    {ViewTimeline, Picture::Timeline},
+    {ViewPlanner, Picture::Planner},
+    {ViewActions, Picture::Actions},
+    {Separator},
+    {FileSettings, Picture::FileSettings},
+    {ShareCalendars, Picture::Share},
+    {ProgramSettings, Picture::ProgramSettings},
+    {Separator},
+    {HelpContents, Picture::Help},
+};
+
+// The hints call three of these by name.
+constexpr Button DateButtons[] = {
+    {Previous, Picture::Previous},
+    {Today, Picture::Today, "Today"},
+    {Next, Picture::Next},
+    {Separator},
+    {SelectStartDate, Picture::StartDate, "Start"},
+    {SelectEndDate, Picture::EndDate, "End"},
+};
+
+// Puts the menus behind a separator at the right end of the bar.
+class SplitMenuBarStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* answer) const override
+    {
+        return hint == SH_DrawMenuBarSeparator ? 1 : QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
+template<class Menu>
+void AddEntries(Menu& menu, const std::vector<MenuEntry>& entries, const CommandActions& actions, TipStatusBar& hints)
+{
+    for (const MenuEntry& entry : entries) {
+        if (entry.Title) {
+            QMenu& submenu = *menu.addMenu(entry.Title);
+            hints.TrackMenu(submenu);
+            AddEntries(submenu, entry.Entries, actions, hints);
+        } else if (entry.Id == Separator) {
+            menu.addSeparator();
+        } else {
+            menu.addAction(actions.at(entry.Id));
+        }
+    }
+}
+
+void AddButtons(QToolBar& bar, std::span<const Button> buttons, const CommandActions& actions)
+{
+    bar.setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    for (const Button& button : buttons) {
+        if (button.Id == Separator) {
+            bar.addSeparator();
+            continue;
+        }
+        QAction* action = actions.at(button.Id);
+        action->setIcon(LoadIcon(button.Face));
+        if (button.Label)
+            action->setIconText(button.Label);
+        else
+            action->setPriority(QAction::LowPriority); // Which is how Qt is told to show the picture alone.
+        bar.addAction(action);
+    }
+}
+
+} // namespace
+
+void FillMenuBar(QMenuBar& bar, const CommandActions& actions, TipStatusBar& hints)
+{
+    auto* style = new SplitMenuBarStyle(bar.style()->name());
+    style->setParent(&bar);
+    bar.setStyle(style);
+    AddEntries(bar, MainMenu(), actions, hints);
+}
+
+void FillToolBar(QToolBar& bar, const CommandActions& actions)
+{
+    AddButtons(bar, ToolButtons, actions);
+}
+
+void FillDateBar(QToolBar& bar, const CommandActions& actions)
+{
+    AddButtons(bar, DateButtons, actions);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "resources/Commands.h"
+
+#include <map>
+
+class QAction;
+class QMenuBar;
+class QToolBar;
+class TipStatusBar;
+
+// Where each command appears. A command has one action, wherever it stands.
+using CommandActions = std::map<Command, QAction*>;
+
+void FillMenuBar(QMenuBar& bar, const CommandActions& actions, TipStatusBar& hints);
+void FillToolBar(QToolBar& bar, const CommandActions& actions);
+void FillDateBar(QToolBar& bar, const CommandActions& actions);

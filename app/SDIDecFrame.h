@@ -1,0 +1,24 @@
+#pragma once
+
+#include "views/core/UserMessage.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+// The main window. It is the address of the user messages, and leaves every decision to the application.
+class SDIDecFrame : public QMainWindow {
+public:
+    SDIDecFrame(MessageTarget& receiver, std::function<bool()> canClose);
+
+    // The receiver is sent the message from the event loop.
+    void PostMessage(const UserMessage& message);
+
+protected:
+    void customEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    MessageTarget& Receiver;
+    std::function<bool()> CanClose;
+};
