@@ -3,8 +3,6 @@
 #include "platform/os/Profile.h"
 #include "tests/support/ui/RecordingCanvas.h"
 
-#include <QAction>
-#include <QCoreApplication>
 
 AppTest::AppTest()
 {

@@ -9,6 +9,9 @@
 #include "views/core/CView.h"
 #include "views/core/CalendarContainer.h"
 
+#include <QAction>
+#include <QCoreApplication>
+
 #include <gmock/gmock.h>
 
 // The whole program, with its settings and calendars in a folder of its own, on Friday 15 March 1996 at 9:00. Hints,
