@@ -17,35 +17,17 @@
 
 // A handler runs only while its command is enabled, so it may rely on the calendar or the view that the enabler tests.
 
-void TdlApp::CmFilePrint()
-{
+void TdlApp::CmFilePrint() {}
 
-}
+void TdlApp::CmFilePrintSetup() {}
 
-void TdlApp::CmFilePrintSetup()
-{
+void TdlApp::CmFilePrintPreview() {}
 
-}
+void TdlApp::CmCopyToClipboard() {}
 
-void TdlApp::CmFilePrintPreview()
-{
+void TdlApp::CmCopyToMetafile() {}
 
-}
-
-void TdlApp::CmCopyToClipboard()
-{
-
-}
-
-void TdlApp::CmCopyToMetafile()
-{
-
-}
-
-void TdlApp::CmCopyToTextFile()
-{
-
-}
+void TdlApp::CmCopyToTextFile() {}
 
 void TdlApp::CmExit()
 {
@@ -100,8 +82,11 @@ void TdlApp::CmFilter()
 void TdlApp::CmDeletePastDue()
 {
     const TJulianDate today;
-    const std::string question = "This operation will delete all past due tasks from your Dayloom file (all tasks before " + today.FormatLong() + "). Are you sure you want to continue?";
-    if (ShowMessage(Frame_.get(), {"Caution", FromCalendarText(question), BoxIcon::None, BoxButtons::YesNoCancel}) != Answer::Yes)
+    const std::string question =
+        "This operation will delete all past due tasks from your Dayloom file (all tasks before " + today.FormatLong()
+        + "). Are you sure you want to continue?";
+    if (ShowMessage(Frame_.get(), {"Caution", FromCalendarText(question), BoxIcon::None, BoxButtons::YesNoCancel})
+        != Answer::Yes)
         return;
 
     const WaitCursor wait;

@@ -57,7 +57,8 @@ void TdlApp::InitInstance()
 void TdlApp::OpenFirstCalendar()
 {
     const Path lastFile = TDataBase::LastFileName(SysPrefs.FileName);
-    const int choice = SysPrefs.WelcomeDialog ? TWelcomeDlg(Frame_.get(), SysPrefs, lastFile).exec() : TWelcomeDlg::Reopen;
+    const int choice =
+        SysPrefs.WelcomeDialog ? TWelcomeDlg(Frame_.get(), SysPrefs, lastFile).exec() : TWelcomeDlg::Reopen;
 
     if (choice == TWelcomeDlg::CreateNew)
         CmFileNew();

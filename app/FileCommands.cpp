@@ -48,8 +48,9 @@ bool TdlApp::SaveCalendar()
 
 Answer TdlApp::ConfirmSave()
 {
-    return ShowMessage(Frame_.get(), {"Save File", "This file has been edited.  Do you want to save the current changes?",
-                                      BoxIcon::Question, BoxButtons::YesNoCancel});
+    return ShowMessage(Frame_.get(),
+                       {"Save File", "This file has been edited.  Do you want to save the current changes?",
+                        BoxIcon::Question, BoxButtons::YesNoCancel});
 }
 
 bool TdlApp::MayLeaveCalendar()

@@ -3,7 +3,6 @@
 #include "platform/os/Profile.h"
 #include "tests/support/ui/RecordingCanvas.h"
 
-
 AppTest::AppTest()
 {
     const std::string alarmsAndSaveOnExit = "6";

@@ -90,7 +90,8 @@ TEST_F(FileCommands, TheSavePromptSavesGoesOnOrStays)
         User.Answers = {reply};
 
         EXPECT_EQ(Exit(), exits);
-        EXPECT_THAT(User.TakeTexts(), ElementsAre("This file has been edited.  Do you want to save the current changes?"));
+        EXPECT_THAT(User.TakeTexts(),
+                    ElementsAre("This file has been edited.  Do you want to save the current changes?"));
         EXPECT_EQ(HeaderOf(Calendar).ViewPrefs.ViewKind, stored);
         EXPECT_THAT(StoredIn(Calendar), ElementsAre("Taxes"));
     }
@@ -123,7 +124,8 @@ TEST_F(FileCommands, AFailedOpenOrNewLeavesTheCalendarInUse)
     Open(Directory / "busy.dlm");
     User.Files = {Directory / "no such folder/new.dlm"};
     Run(Command::FileNew);
-    EXPECT_THAT(User.TakeTexts(), ElementsAre(HasSubstr("not a valid data file"), HasSubstr("another copy"), HasSubstr("Unable to create")));
+    EXPECT_THAT(User.TakeTexts(), ElementsAre(HasSubstr("not a valid data file"), HasSubstr("another copy"),
+                                              HasSubstr("Unable to create")));
 
     AddDeadline("Taxes");
     EXPECT_EQ(Caption(), "Dayloom: Work.dlm");
