@@ -3,7 +3,11 @@
 #include "platform/os/Strings.h"
 #include "platform/ui/Pictures.h"
 #include "platform/ui/TextConversion.h"
+#include "views/actions/ActionView.h"
 #include "views/calendar/CalendarView.h"
+#include "views/itinerary/ItineraryView.h"
+#include "views/itinerary/PopupView.h"
+#include "views/planner/GridView.h"
 #include "views/timeline/TimeLineView.h"
 
 #include <QPainter>
@@ -83,6 +87,12 @@ std::unique_ptr<TCView> TCalendarContainer::MakeView(ViewKind kind)
     case ViewKind::Timeline:
     case ViewKind::TimelineByAssignee:
         return std::make_unique<TTimeLineView>(*this, kind, TimelineZoom);
+    case ViewKind::Itinerary:
+        return std::make_unique<TItineraryView>(*this);
+    case ViewKind::Planner:
+        return std::make_unique<TGridView>(*this);
+    case ViewKind::ActionList:
+        return std::make_unique<TActionView>(*this);
     default:
         return nullptr;
     }
@@ -94,8 +104,10 @@ void TCalendarContainer::SetView(ViewKind kind)
     View_.reset();
     View_ = MakeView(kind);
     setFocusProxy(View_.get());
-    if (!View_)
+    if (!View_) {
+        ClosePopupView();
         return;
+    }
 
     View_->setGeometry(rect());
     RefreshViews();
@@ -111,7 +123,16 @@ void TCalendarContainer::RefreshViews()
     }
 }
 
-void TCalendarContainer::OpenPopupView(const TRect&) {}
+void TCalendarContainer::OpenPopupView(const TRect& day)
+{
+    if (PopupView_)
+        return;
+    PopupView_ = new TPopupView(*this, day, ToTRect(rect().translated(mapToGlobal(QPoint()))));
+    PopupView_->Relayout();
+    PopupView_->show();
+    PopupView_->activateWindow();
+    PopupView_->setFocus();
+}
 
 void TCalendarContainer::ClosePopupView()
 {

@@ -27,8 +27,10 @@ TRect TScrollView::ClientRect() const
 
 void TScrollView::BeginRows(const RectBuilder& page)
 {
-    if (page.IsForScreen)
+    if (page.IsForScreen) {
         ScrollArea.Top = page.Free.Top;
+        ScrollArea.Bottom = std::max(page.Free.Bottom, page.Free.Top);
+    }
 }
 
 void TScrollView::LaidOut()
@@ -68,7 +70,7 @@ int TScrollView::PageStep(int position, int direction) const
     if (position == limit)
         return position;
 
-    const TRect client = ClientRect();
+    const TRect client = ClientRect().WithHeight(ScrollArea.Bottom);
     TRect probe = Rects[position];
     if (direction > 0)
         probe.Bottom = client.Bottom;

@@ -16,7 +16,7 @@ public:
     QScrollBar& ScrollBar() const { return *Bar; }
 
 protected:
-    // Says that the rows start here: at the top of what is still free on the page.
+    // Says that the rows scroll between the top and the bottom of what is still free on the page.
     void BeginRows(const RectBuilder& page);
     void LaidOut() override;
 

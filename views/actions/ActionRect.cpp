@@ -1,0 +1,98 @@
+#include "views/actions/ActionRect.h"
+
+#include "platform/os/Strings.h"
+
+namespace {
+
+constexpr int BarMargin = 4;
+
+const char* StatusText(ActionStatus status)
+{
+    switch (status) {
+    case ActionStatus::Overdue:
+        return "Overdue";
+    case ActionStatus::Due:
+        return "Due";
+    case ActionStatus::BehindSchedule:
+        return "Behind schedule";
+    case ActionStatus::AheadOfSchedule:
+        return "Ahead of schedule";
+    case ActionStatus::Completed:
+        return "Completed";
+    default:
+        return "On schedule";
+    }
+}
+
+// How much of the time from the start to the goal has gone by on `day`.
+int ElapsedPercent(const TVitalTaskInfo& task, DayNumber day)
+{
+    const int length = task.EndDate - task.StartDate;
+    return length <= 0 ? 100 : std::clamp((day - task.StartDate) * 100 / length, 0, 100);
+}
+
+std::string PercentText(int percent)
+{
+    return Printf("%3d%%", percent);
+}
+
+std::string DateText(DayNumber day)
+{
+    return TJulianDate(day).FormatMDY(day == NoDate);
+}
+
+} // namespace
+
+TActionSummRect::TActionSummRect(const RectBuilder& page, const TRect& area, RectActions actions, TaskKey key,
+                                 const TColumnHdrRect& header, DayNumber day)
+    : ListRow(page, area, actions, key, header)
+    , Day(day)
+{
+}
+
+void TActionSummRect::PaintTask(Canvas& canvas, const TVitalTaskInfo& task) const
+{
+    PaintCell(canvas, PriorityColumn, std::string(1, task.GetPriorityLetter()));
+    PaintCell(canvas, PercentColumn, PercentText(ElapsedPercent(task, Day)));
+    PaintCell(canvas, StatusColumn, StatusText(task.GetStatusCode()));
+    PaintCell(canvas, DescriptionColumn, task.Description);
+}
+
+TActionRect::TActionRect(const RectBuilder& page, const TRect& area, RectActions actions, const TVitalTaskInfo& task,
+                         const TColumnHdrRect& header, DayNumber today)
+    : ListRow(page, area, actions, task.Key(), header)
+    , Day(today)
+{
+    Bottom += std::max(RemarkHeight(DescriptionColumn, task.Notes), LineHeight());
+}
+
+void TActionRect::PaintTask(Canvas& canvas, const TVitalTaskInfo& task) const
+{
+    PaintCell(canvas, PriorityColumn, std::string(1, task.GetPriorityLetter()));
+    PaintCell(canvas, StartColumn, DateText(task.StartDate));
+    PaintCell(canvas, GoalColumn, DateText(task.EndDate));
+    PaintCell(canvas, AssigneeColumn, task.Assignee);
+    PaintCell(canvas, DescriptionColumn, task.Description);
+
+    PaintRemark(canvas, DescriptionColumn, task.Notes);
+    PaintRemark(canvas, AssigneeColumn, StatusText(task.GetStatusCode()), {.WordWrap = false});
+    canvas.DrawLine({Left, Bottom - 1}, {Right, Bottom - 1}, GetPen(ColorRole::Lines));
+    PaintPercentBar(canvas, ElapsedPercent(task, Day));
+}
+
+void TActionRect::PaintPercentBar(Canvas& canvas, int percent) const
+{
+    const int top = Top + LineHeight();
+    const TRect bar = {Column(StartColumn).Left + BarMargin, top, Column(GoalColumn).Right - BarMargin,
+                       top + LineHeight() - 1};
+    if (bar.IsEmpty())
+        return;
+
+    // Light text could not be read on white.
+    const Color empty = IsLight(GetColor(ColorRole::Text)) ? GetColor(ColorRole::Background) : White;
+    canvas.DrawRectangle(bar, GetPen(ColorRole::Border), empty);
+    const TRect elapsed = TRect{bar.Left, bar.Top, bar.Left + bar.Width() * percent / 100, bar.Bottom}.Inset(1, 1);
+    if (!elapsed.IsEmpty())
+        canvas.FillRect(elapsed, GetColor(ColorRole::Fill));
+    DrawRectText(canvas, PercentText(percent), bar, FontRole::Entry, {Align::Center});
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "views/core/DateItem.h"
+#include "views/core/ScrollView.h"
+#include "views/grid/SlotColumns.h"
+
+class SlotRect;
+class TGridLegend;
+
+// A view with a time grid: a legend in which to choose an assignee, a ruler on which to drag and zoom, and rows of days
+// on which to drag the times of a new event. The container keeps the zoom and the assignee.
+class TimeGridView : public TScrollView {
+public:
+    explicit TimeGridView(TCalendarContainer& container);
+
+protected:
+    // Nothing when the page is too narrow for one column after the day labels.
+    std::optional<SlotColumns> FitColumns(const RectBuilder& page, int labelWidth) const;
+    void AddLegendAndRuler(RectBuilder& page, const SlotColumns& columns) const;
+    // A list for each day from `first` to `last`, from one pass over the tasks.
+    std::vector<std::vector<TDateItem>> GatherTimedEvents(DayNumber first, DayNumber last) const;
+    // "Add Event..." for the dragged range, and then `more`.
+    QMenu* MakeGridMenu(std::vector<MenuItem> more = {});
+
+    virtual void SelectDayRow(TCalRectBase& row) { Select(row); }
+
+    void SelectAt(TPoint point) override;
+    void DragSelect(TPoint point) override;
+    void EndSelect() override;
+    void LaidOut() override;
+
+private:
+    struct TimeRange {
+        DayNumber Day = NoDate;
+        TimeSlot Start = 0;
+        TimeSlot End = LastSlotOfDay;
+    };
+
+    std::vector<TGridLegend*> LegendCells() const;
+    void ChooseAssignee(TGridLegend& cell);
+    void BeginDrag(SlotRect& strip, TPoint point);
+
+    void CmAddEvent();
+    void ZoomTo(TimeSlot first, TimeSlot last);
+
+    const TBalloonHelp RulerBalloon{TextId::TimeRulerTip};
+    QMenu* ZoomMenu;
+    SlotRect* Dragging = nullptr;
+
+    // What the menus act on. These are values, so that a layout under an open menu does not take them away.
+    TimeRange Dragged;
+    std::string AssigneeName;
+    Color AssigneeColor;
+};

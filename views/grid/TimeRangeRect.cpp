@@ -1,0 +1,29 @@
+#include "views/grid/TimeRangeRect.h"
+
+#include "platform/os/Strings.h"
+#include "views/core/CalendarContainer.h"
+
+TTimeRangeRect::TTimeRangeRect(const RectBuilder& page, const TRect& area, RectActions actions,
+                               const SlotColumns& columns)
+    : SlotRect(page, area, actions, columns)
+{
+    Bottom = Top + 2 * FontHeight(FontRole::Label) + 4;
+}
+
+void TTimeRangeRect::Paint(Canvas& canvas) const
+{
+    // The top row of pixels belongs to the legend.
+    const TRect face = {Left, Top + 1, Right, Bottom};
+    canvas.DrawRectangle(face, GetPen(ColorRole::Border), GetColor(ColorRole::Fill));
+    if (IsSelected)
+        canvas.DrawRectangle(RangeArea().Intersection(face), GetPen(ColorRole::Border), Prefs().GetHighlight());
+
+    for (int column = 0; column < Columns.Count(); ++column) {
+        const TRect label = ColumnArea(column, column).Inset(1, 2);
+        const SlotTime time = SlotToTime(Columns.StartOf(column), Container.UsesMilitaryTime());
+        DrawRectText(canvas, Printf("%02d", time.Hour), label, FontRole::Label, {Align::Center});
+        DrawRectText(canvas, Printf(":%02d", time.Minute), label, FontRole::Label,
+                     {Align::Center, VerticalAlign::Bottom});
+    }
+    PaintColumnLines(canvas, face.Top);
+}

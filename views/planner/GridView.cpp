@@ -1,0 +1,93 @@
+#include "views/planner/GridView.h"
+
+#include "platform/ui/Desktop.h"
+#include "views/core/CalendarContainer.h"
+#include "views/core/RectBuilder.h"
+#include "views/grid/GridRect.h"
+
+namespace {
+
+constexpr int RowGap = 2;
+constexpr int CharactersInDayLabel = 6;
+
+bool IsWeekend(DayNumber day)
+{
+    return WeekdayOf(day) == Saturday || WeekdayOf(day) == Sunday;
+}
+
+} // namespace
+
+TGridView::TGridView(TCalendarContainer& container)
+    : TimeGridView(container)
+    , GridMenu(MakeGridMenu({{"&Zoom Day", [this] { ZoomSelected(); }}}))
+{
+    ComputeRange();
+}
+
+void TGridView::ShowNext()
+{
+    if (EndDate + 1 > Container.LastAllowed)
+        Beep();
+    else
+        MoveTo(EndDate + 1);
+}
+
+void TGridView::ShowPrevious()
+{
+    if (StartDate - 1 < Container.FirstAllowed)
+        Beep();
+    else
+        MoveTo(StartDate - 1);
+}
+
+void TGridView::ShowDate(const TJulianDate& date)
+{
+    MoveTo(date.Julian());
+}
+
+void TGridView::SetDateRange(DayNumber start, DayNumber end)
+{
+    TimeGridView::SetDateRange(start, end);
+    Container.SetRange(StartDate, EndDate);
+}
+
+void TGridView::ComputeRange()
+{
+    const TJulianDate date(Container.CurrentDateOrToday());
+    StartDate = date.FirstOfMonth();
+    EndDate = date.LastOfMonth();
+    Container.SetRange(StartDate, EndDate);
+}
+
+void TGridView::MoveTo(DayNumber day)
+{
+    Container.SetCurrentDate(day);
+    ComputeRange();
+    Relayout();
+}
+
+void TGridView::BuildRects(Canvas& canvas, const TFontSet& fonts, TRect area, RectArray& rects)
+{
+    RectBuilder page(*this, canvas, fonts, area, rects);
+    const int labelWidth = fonts.FontHeight(FontRole::Entry) / 2 * CharactersInDayLabel;
+    const std::optional<SlotColumns> columns = FitColumns(page, labelWidth);
+    if (!columns)
+        return;
+
+    page.AddTitles(TitleSet::Planner, StartDate, EndDate);
+    AddLegendAndRuler(page, *columns);
+    BeginRows(page);
+    AddDayRows(page, *columns);
+}
+
+void TGridView::AddDayRows(RectBuilder& page, const SlotColumns& columns) const
+{
+    const DayNumber lastDay = std::min(EndDate, Container.LastAllowed);
+    std::vector<std::vector<TDateItem>> events = GatherTimedEvents(StartDate, lastDay);
+    for (DayNumber day = StartDate; day <= lastDay; ++day) {
+        if (IsWeekend(day) && !Container.Prefs().Weekends)
+            continue;
+        page.AddRow<TGridRect>(RectActions{&GridBalloon, GridMenu}, columns, day, std::move(events[day - StartDate]));
+        page.Free.Top += RowGap;
+    }
+}
