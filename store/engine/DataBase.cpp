@@ -19,17 +19,17 @@ Path FullPath(Path path)
     return error ? std::move(path) : std::move(full);
 }
 
-RecordId StepId(const DbIndex& index, TDataBase::Direction direction, RecordId from)
+RecordId StepId(const DbCursor& cursor, TDataBase::Direction direction)
 {
     switch (direction) {
     case TDataBase::Direction::First:
-        return IdxNextKey(index, NoRecord);
+        return DbFirstId(cursor);
     case TDataBase::Direction::Last:
-        return IdxPreviousKey(index, MaxRecordId + 1);
+        return DbLastId(cursor);
     case TDataBase::Direction::Next:
-        return IdxNextKey(index, from);
+        return DbNextId(cursor);
     case TDataBase::Direction::Previous:
-        return IdxPreviousKey(index, from);
+        return DbPrevId(cursor);
     }
     return NoRecord;
 }
@@ -95,7 +95,7 @@ const Path& TDataBase::GetFileName() const
 
 std::string TDataBase::GetFileTitle() const
 {
-    return GetFileName().filename();
+    return GetBaseFileName(*Descriptor);
 }
 
 FileHeader& TDataBase::Header()
@@ -116,14 +116,14 @@ void TDataBase::SetDirty()
 template<class Record>
 std::optional<Record> TDataBase::ReadRecord(RecordId id)
 {
-    const DbCursor cursor = CursorOn<Record>(id);
-    std::optional<Record> record = Read<Record>(cursor);
+    std::optional<Record> record = Read<Record>(CursorOn<Record>(id));
     if (!record)
         return std::nullopt;
 
-    ReadCursor = cursor;
-    if (cursor.LinkedTable) {
-        LinkedIds = IdxLinkedIds(Descriptor->Links, id);
+    SetReadTables<Record>();
+    ReadCursor.Id = id;
+    if (ReadCursor.LinkedTable) {
+        LinkedIds = DbLinkedIds(ReadCursor);
         NextLinked = 0;
     }
     return record;
@@ -138,7 +138,7 @@ std::optional<Record> TDataBase::Navigate(Direction direction)
 template<class Record>
 std::optional<Record> TDataBase::Navigate(Direction direction, RecordId from)
 {
-    const RecordId id = StepId(CursorOn<Record>().Table->Index, direction, from);
+    const RecordId id = StepId(CursorOn<Record>(from), direction);
     return id == NoRecord ? std::nullopt : ReadRecord<Record>(id);
 }
 
@@ -184,29 +184,32 @@ size_t TDataBase::AssigneeCount() const
 template<class Record>
 bool TDataBase::InsertRecord(Record& record)
 {
-    DbCursor cursor = CursorOn<Record>();
-    if (!CheckChange(DbAdd(cursor, Encode(record))))
+    SetWriteTables<Record>();
+    if (!CheckChange(DbAdd(WriteCursor, Encode(record))))
         return false;
-    record.Id = cursor.Id;
+    record.Id = WriteCursor.Id;
     return true;
 }
 
 template<class Record>
 bool TDataBase::UpdateRecord(const Record& record)
 {
-    return CheckChange(DbUpdate(CursorOn<Record>(record.Id), Encode(record)));
+    SetWriteTables<Record>(record.Id);
+    return CheckChange(DbUpdate(WriteCursor, Encode(record)));
 }
 
 template<class Record>
 bool TDataBase::DeleteRecord(RecordId id)
 {
-    return CheckChange(DbDelete(CursorOn<Record>(id)));
+    SetDeleteTables<Record>(id);
+    return CheckChange(DbDelete(DeleteCursor));
 }
 
 template<class Record>
 bool TDataBase::Reserve(size_t count)
 {
-    return Check(DbGrowTable(CursorOn<Record>(), count));
+    SetWriteTables<Record>();
+    return Check(DbGrowTable(WriteCursor, count));
 }
 
 bool TDataBase::Batch(const std::function<void()>& changes)
@@ -216,28 +219,48 @@ bool TDataBase::Batch(const std::function<void()>& changes)
 
 void TDataBase::AddLink(RecordId task, RecordId assignee)
 {
-    if (!DbHasBothEnds(*Descriptor, {task, assignee}))
-        return;
-    IdxInsert(Descriptor->Links, {task, assignee});
-    SetDirty();
+    SetWriteTables<TaskRecord>(task);
+    if (DbAddLink(WriteCursor, assignee))
+        SetDirty();
 }
 
 void TDataBase::RemoveLink(RecordId task, RecordId assignee)
 {
-    IdxDelete(Descriptor->Links, {task, assignee});
+    SetDeleteTables<TaskRecord>(task);
+    DbRemoveLink(DeleteCursor, assignee);
     SetDirty();
 }
 
 void TDataBase::RemoveAllLinks(RecordId task)
 {
-    IdxDeleteLinksFrom(Descriptor->Links, task);
+    SetDeleteTables<TaskRecord>(task);
+    DbRemoveLinks(DeleteCursor);
     SetDirty();
 }
 
 void TDataBase::RemoveLinksTo(RecordId assignee)
 {
-    IdxDeleteLinksTo(Descriptor->Links, assignee);
+    SetDeleteTables<AssigneeRecord>(assignee);
+    DbRemoveLinks(DeleteCursor);
     SetDirty();
+}
+
+template<class Record>
+void TDataBase::SetReadTables()
+{
+    ReadCursor = CursorOn<Record>(ReadCursor.Id);
+}
+
+template<class Record>
+void TDataBase::SetWriteTables(RecordId id)
+{
+    WriteCursor = CursorOn<Record>(id);
+}
+
+template<class Record>
+void TDataBase::SetDeleteTables(RecordId id)
+{
+    DeleteCursor = CursorOn<Record>(id);
 }
 
 template<class Record>

@@ -85,8 +85,16 @@ public:
     void RemoveLinksTo(RecordId assignee);
 
 private:
+    // The read cursor keeps its id; the other two start afresh.
+    template<class Record>
+    void SetReadTables();
+    template<class Record>
+    void SetWriteTables(RecordId id = NoRecord);
+    template<class Record>
+    void SetDeleteTables(RecordId id);
     template<class Record>
     DbCursor CursorOn(RecordId id = NoRecord) const;
+
     template<class Record>
     std::optional<Record> Read(const DbCursor& cursor);
     template<class Record, class Visit>
@@ -97,8 +105,10 @@ private:
 
     std::unique_ptr<DbDescriptor> Descriptor;
     ErrorSink& Errors;
-    // Writing and deleting use cursors of their own, so that a walk through a table may change it on the way.
+    // Three cursors, so that a walk through a table may change it on the way.
     DbCursor ReadCursor;
+    DbCursor WriteCursor;
+    DbCursor DeleteCursor;
     std::vector<RecordId> LinkedIds; // Of the record read last.
     size_t NextLinked = 0;
     bool Dirty = false;

@@ -14,11 +14,7 @@ bool DbHasBothEnds(const DbDescriptor& descriptor, TaskAssigneeLink link)
     return IdxFind(descriptor.Tasks.Index, link.Task) && IdxFind(descriptor.Assignees.Index, link.Assignee);
 }
 
-void DbForgetRecord(DbDescriptor& descriptor, DbTable& table, RecordId id)
+std::string GetBaseFileName(const DbDescriptor& descriptor)
 {
-    IdxDelete(table.Index, id);
-    if (&table == &descriptor.Tasks)
-        IdxDeleteLinksFrom(descriptor.Links, id);
-    else
-        IdxDeleteLinksTo(descriptor.Links, id);
+    return descriptor.FileName.filename();
 }

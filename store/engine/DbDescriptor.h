@@ -79,5 +79,4 @@ struct DbDescriptor {
 // Null when there is no such table.
 DbTable* DbFindTable(DbDescriptor& descriptor, std::string_view name);
 bool DbHasBothEnds(const DbDescriptor& descriptor, TaskAssigneeLink link);
-// Takes a record that has left the file out of the indexes, with its links.
-void DbForgetRecord(DbDescriptor& descriptor, DbTable& table, RecordId id);
+std::string GetBaseFileName(const DbDescriptor& descriptor);

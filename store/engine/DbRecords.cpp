@@ -13,7 +13,7 @@ namespace {
 
 constexpr SlotNumber MostSlotsReadTogether = 256;
 
-// What is written in place is lost unless the open file is, for good, the one that bears the calendar's name. A batch
+// What is written in place is lost unless the open file still has the calendar's name, on the disk too. A batch
 // makes sure of that at its first write.
 TextId DbPrepareToWrite(DbDescriptor& descriptor)
 {
@@ -30,7 +30,7 @@ TextId DbPrepareToWrite(DbDescriptor& descriptor)
 std::optional<std::vector<TaskAssigneeLink>> ThinnedLinks(const DbDescriptor& descriptor, const DbCursor& deleted = {})
 {
     const auto dangles = [&](TaskAssigneeLink link) {
-        const RecordId end = deleted.Table == &descriptor.Tasks ? link.Task : link.Assignee;
+        const RecordId end = deleted.LinkedTable ? link.Task : link.Assignee;
         return end == deleted.Id || !DbHasBothEnds(descriptor, link);
     };
     std::optional<std::vector<TaskAssigneeLink>> links = descriptor.StoredLinks;
@@ -71,7 +71,7 @@ TextId DbDeleteInPlace(const DbCursor& cursor, SlotNumber slot)
 {
     const TextId result = DbEmptySlot(cursor, slot);
     if (result == TextId::None)
-        DbForgetRecord(*cursor.Descriptor, *cursor.Table, cursor.Id);
+        DbForgetRecord(cursor);
     return result;
 }
 
@@ -86,11 +86,6 @@ SlotNumber RunLength(const DbIndex& index, RecordId id)
 }
 
 } // namespace
-
-DbCursor DbInitCursor(DbDescriptor& descriptor, std::string_view table, std::string_view linkedTable, RecordId id)
-{
-    return {&descriptor, DbFindTable(descriptor, table), DbFindTable(descriptor, linkedTable), id};
-}
 
 TextId DbRead(const DbCursor& cursor, std::string& record)
 {
@@ -127,6 +122,8 @@ TextId DbAdd(DbCursor& cursor, std::string record)
     const RecordId id = IdxLowestFreeKey(index);
     if (id == NoRecord)
         return TextId::TableFull;
+    if (const TextId error = DbPrepareToWrite(*cursor.Descriptor); error != TextId::None)
+        return error;
     if (const TextId error = DbGrowTable(cursor, 1); error != TextId::None)
         return error;
     if (const TextId error = DbDropDanglingLinks(*cursor.Descriptor); error != TextId::None)
@@ -172,8 +169,6 @@ TextId DbDelete(const DbCursor& cursor)
 
 TextId DbGrowTable(const DbCursor& cursor, size_t freeSlots)
 {
-    if (const TextId error = DbPrepareToWrite(*cursor.Descriptor); error != TextId::None)
-        return error;
     SlotNumber added = 0;
     while (cursor.Table->Index.FreeSlots.size() + added < std::min<size_t>(freeSlots, MaxRecordId))
         added += cursor.Table->GrowthStep();

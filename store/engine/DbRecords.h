@@ -7,9 +7,6 @@
 
 // The records of an open file, in their stored form. A change that succeeds is on disk, unless it is part of a batch.
 
-// Both names are those of tables, but `linkedTable` may be empty.
-DbCursor DbInitCursor(DbDescriptor& descriptor, std::string_view table, std::string_view linkedTable, RecordId id);
-
 TextId DbRead(const DbCursor& cursor, std::string& record);
 // Visits the cursor's table in id order, reading neighbouring slots together.
 TextId DbReadAll(const DbCursor& cursor, const std::function<void(std::string_view record)>& visit);

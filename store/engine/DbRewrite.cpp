@@ -107,8 +107,8 @@ void Adopt(DbDescriptor& descriptor, File file, DbChanges changes)
         descriptor.StoredLinks = std::move(changes.Links);
         descriptor.MayStoreDanglingLinks = false;
     }
-    if (const DbCursor& deleted = changes.DeletedRecord; deleted.Table)
-        DbForgetRecord(descriptor, *deleted.Table, deleted.Id);
+    if (changes.DeletedRecord.Table)
+        DbForgetRecord(changes.DeletedRecord);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ int64_t HeaderEndOf(const FileStamp& stamp)
 }
 
 // Only the first section is searched for: further on, the bytes of a tag may be part of somebody's note.
-std::optional<int64_t> DbFindFirstTag(FileWindow& file, int64_t expected)
+std::optional<int64_t> DbFindTag(FileWindow& file, int64_t expected)
 {
     if (file.At(expected, TagSize) == TasksTag)
         return expected;
@@ -118,7 +118,7 @@ TextId DbScanFile(DbDescriptor& descriptor)
     if (std::ssize(head) < headerEnd)
         return TextId::ReadFailed;
 
-    const int64_t firstSection = DbFindFirstTag(file, headerEnd).value_or(*size);
+    const int64_t firstSection = DbFindTag(file, headerEnd).value_or(*size);
     descriptor.Gap = {headerEnd, std::max<int64_t>(firstSection - headerEnd, 0)};
     DbReadHeader(descriptor, head, firstSection);
     DbReadSections(descriptor, file, firstSection);
