@@ -48,8 +48,8 @@ void TabPainter::DrawPageFrame(int current)
 
     // The top edge has a gap, where the selected tab is open to the page.
     const TRect gap = Row.TabRect(current);
-    DrawEdge(HiliteColor, {{0, bottom}, {0, top}, {std::min(gap.Left, Row.TabLimit()), top}});
-    DrawEdge(HiliteColor, {{std::min(gap.Right, Row.TabLimit()), top}, {right, top}});
+    DrawLitEdge({{0, bottom - 1}, {0, top}, {std::min(gap.Left, Row.TabLimit()), top}});
+    DrawLitEdge({{std::min(gap.Right, Row.TabLimit()), top}, {right - 1, top}});
     DrawEdge(ShadowColor, {{1, bottom - 1}, {right - 1, bottom - 1}, {right - 1, top + 1}});
     DrawEdge(FrameColor, {{0, bottom}, {right, bottom}, {right, top}});
 }
@@ -68,7 +68,7 @@ void TabPainter::DrawTab(int index, bool selected)
         DrawTornEdge(top);
         Painter.setClipRect(0, 0, Row.TabLimit(), Strip.height());
     }
-    DrawEdge(HiliteColor, {{left, bottom}, {left, top + Corner}, {left + Corner, top}, {right - Corner - 1, top}});
+    DrawLitEdge({{left, bottom}, {left, top + Corner}, {left + Corner, top}, {right - Corner - 1, top}});
     DrawEdge(ShadowColor, {{right - Corner, top + 1}, {right - 2, top + Corner - 1}, {right - 2, bottom}});
     DrawEdge(FrameColor, {{right - 1, top + Corner}, {right - 1, bottom}});
     DrawLabel(entry.Label, ToQRect({left + 2, top + 2, right - 3, Row.TabHeight + 1}), selected, entry.Enabled);
@@ -111,6 +111,13 @@ void TabPainter::DrawArrow(const TRect& area, Qt::ArrowType type, bool active)
     button.arrowType = type;
     button.iconSize = button.rect.size();
     Strip.style()->drawComplexControl(QStyle::CC_ToolButton, &button, &Painter, &Strip);
+}
+
+void TabPainter::DrawLitEdge(const QPolygon& points)
+{
+    // A highlight alone is lost against the nearly white windows of most desktops.
+    DrawEdge(HiliteColor, points.translated(1, 1));
+    DrawEdge(ShadowColor, points);
 }
 
 void TabPainter::DrawEdge(const QColor& color, const QPolygon& points)

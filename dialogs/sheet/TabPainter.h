@@ -20,6 +20,7 @@ private:
     void DrawLabel(const QString& label, const QRect& area, bool selected, bool enabled);
     void DrawTornEdge(int top);
     void DrawArrow(const TRect& area, Qt::ArrowType type, bool active);
+    void DrawLitEdge(const QPolygon& points);
     void DrawEdge(const QColor& color, const QPolygon& points);
 
     const QWidget& Strip;

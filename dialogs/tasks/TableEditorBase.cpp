@@ -32,14 +32,21 @@ TableEditorBase::TableEditorBase(QWidget* parent, TDataBase& database, MessageTa
 
     Ui::TaskEditorButtons buttons;
     buttons.setupUi(ButtonRow());
-    connect(buttons.firstButton, &QPushButton::clicked, this, [this] { MoveTo(Direction::First); });
-    connect(buttons.previousButton, &QPushButton::clicked, this, [this] { MoveTo(Direction::Previous); });
-    connect(buttons.nextButton, &QPushButton::clicked, this, [this] { MoveTo(Direction::Next); });
-    connect(buttons.lastButton, &QPushButton::clicked, this, [this] { MoveTo(Direction::Last); });
+    SetUpBrowseButton(*buttons.firstButton, Direction::First);
+    SetUpBrowseButton(*buttons.previousButton, Direction::Previous);
+    SetUpBrowseButton(*buttons.nextButton, Direction::Next);
+    SetUpBrowseButton(*buttons.lastButton, Direction::Last);
     connect(buttons.newButton, &QPushButton::clicked, this, &TableEditorBase::CmNew);
     connect(buttons.deleteButton, &QPushButton::clicked, this, &TableEditorBase::CmDelete);
     connect(buttons.closeButton, &QPushButton::clicked, this, &TableEditorBase::CmClose);
     connect(buttons.helpButton, &QPushButton::clicked, this, [this] { ShowHelp(this, HelpTopic::EditingTasks); });
+}
+
+void TableEditorBase::SetUpBrowseButton(QPushButton& button, Direction direction)
+{
+    // Left to itself, it would be as wide as a button with a word on it.
+    button.setFixedWidth(button.fontMetrics().horizontalAdvance(" <<< "));
+    connect(&button, &QPushButton::clicked, this, [this, direction] { MoveTo(direction); });
 }
 
 void TableEditorBase::LoadInitial(EditMode mode, RecordId id)

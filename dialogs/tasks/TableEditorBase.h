@@ -39,6 +39,8 @@ protected:
 private:
     using Direction = TDataBase::Direction;
 
+    void SetUpBrowseButton(QPushButton& button, Direction direction);
+
     void CmNew();
     void CmDelete();
     void CmClose();

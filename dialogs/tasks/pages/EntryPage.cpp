@@ -28,7 +28,7 @@ EntryPage::EntryPage(EntryBuffer& buffer, const QString& title, const QString& d
     Name(*Form.dateLabel, *Form.date, dateLabel);
     Form.priorNotice->SetLimit(PriorNoticeDigits);
     SetVisible({Form.endDateLabel, Form.endDate, Form.priorNoticeLabel, Form.priorNotice, Form.daysLabel,
-                Form.propertiesGroup, Form.timesRow},
+                Form.propertiesGroup, Form.times},
                false);
 }
 

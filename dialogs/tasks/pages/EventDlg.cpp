@@ -21,10 +21,10 @@ TEventDlg::TEventDlg(TaskEntryBuffer& buffer)
     AddPriorNotice(buffer.PriorNotice);
     Properties.setupUi(AddProperties());
 
-    Times.setupUi(Form.timesRow);
+    Times.setupUi(Form.times);
     Times.startTime->SetLimit(TimeLength);
     Times.endTime->SetLimit(TimeLength);
-    Form.timesRow->show();
+    Form.times->show();
 
     AddTabStops({Properties.alarm, Properties.keyEvent, Properties.color, Times.startTime, Times.startPm, Times.endTime,
                  Times.endPm});
