@@ -198,27 +198,37 @@ class CachingSystem : public SystemCalls {
 public:
     ssize_t Write(int file, const void* from, size_t size, off_t at) override
     {
-        IsUnflushed = true;
+        IsFileUnflushed = true;
         return SystemCalls::Write(file, from, size, at);
     }
 
     int Rename(const char* from, const char* to) override
     {
-        EXPECT_FALSE(std::exchange(IsUnflushed, true));
+        EXPECT_FALSE(IsFileUnflushed);
+        IsDirectoryUnflushed = true;
         return SystemCalls::Rename(from, to);
     }
 
-    int Sync(int /*file*/) override
+    int Sync(int file) override
     {
-        IsUnflushed = false;
+        struct stat status = {};
+        const bool isDirectory = Status(file, status) == 0 && S_ISDIR(status.st_mode);
+        errno = EIO;
+        if (isDirectory && std::exchange(FailsNextDirectoryFlush, false))
+            return -1;
+        (isDirectory ? IsDirectoryUnflushed : IsFileUnflushed) = false;
         ++Flushes;
         return 0;
     }
 
-    bool IsUnflushed = false;
+    bool IsAllFlushed() const { return !IsFileUnflushed && !IsDirectoryUnflushed; }
+
+    bool FailsNextDirectoryFlush = false;
     int Flushes = 0;
 
 private:
+    bool IsFileUnflushed = false;
+    bool IsDirectoryUnflushed = false;
     Override Installed{*this};
 };
 
@@ -228,7 +238,7 @@ TEST_F(Failure, SuccessMeansFlushedAndABatchFlushesOnce)
     for (const Operation& change : Changes()) {
         Reset(change.Bytes);
         ASSERT_TRUE(Database.Open(ReadWrite) && change.Run(Database));
-        EXPECT_FALSE(system.IsUnflushed) << change.Name;
+        EXPECT_TRUE(system.IsAllFlushed()) << change.Name;
     }
 
     ASSERT_TRUE(Database.Create());
@@ -238,7 +248,19 @@ TEST_F(Failure, SuccessMeansFlushedAndABatchFlushesOnce)
             EXPECT_TRUE(Database.UpdateRecord(TaskRecord{.Id = AddTask()}) && Database.DeleteRecord<TaskRecord>(1));
     }));
     EXPECT_EQ(system.Flushes, 1);
-    EXPECT_FALSE(system.IsUnflushed);
+    EXPECT_TRUE(system.IsAllFlushed());
+}
+
+TEST_F(Failure, AChangeAfterAnUnflushedRenameDoesNotRelyOnIt)
+{
+    CachingSystem system;
+    ASSERT_TRUE(Database.Create());
+    system.FailsNextDirectoryFlush = true;
+    EXPECT_FALSE(Database.Save());
+    EXPECT_THAT(Shown(), ElementsAre(TextId::WriteFailed));
+
+    AddTask();
+    EXPECT_TRUE(system.IsAllFlushed());
 }
 
 } // namespace
