@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPointer>
+#include <QPrintDialog>
 
 namespace {
 
@@ -109,6 +111,16 @@ std::optional<Path> Desktop::AskForFile(QWidget* owner, const FileRequest& reque
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return ToPath(dialog.selectedFiles().constFirst());
+}
+
+bool Desktop::AskToPrint(QWidget* owner, QPrinter& printer)
+{
+    return QPrintDialog(&printer, FrontmostOf(owner)).exec() == QDialog::Accepted;
+}
+
+bool Desktop::AskForPageSetup(QWidget* owner, QPrinter& printer)
+{
+    return QPageSetupDialog(&printer, FrontmostOf(owner)).exec() == QDialog::Accepted;
 }
 
 void Desktop::Beep()

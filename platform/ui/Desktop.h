@@ -7,7 +7,10 @@
 
 #include <QString>
 
+class QPrinter;
 class QWidget;
+
+constexpr const char* OutputFileError = "Unable to create output file.";
 
 enum class BoxIcon { None, Information, Question, Warning, Stop };
 enum class BoxButtons { Ok, YesNoCancel };
@@ -40,6 +43,9 @@ public:
     virtual Answer ShowMessage(QWidget* owner, const MessageBox& box);
     // Nothing when the user cancels.
     virtual std::optional<Path> AskForFile(QWidget* owner, const FileRequest& request);
+    // Both leave the user's choices in `printer`. False when the user cancels.
+    virtual bool AskToPrint(QWidget* owner, QPrinter& printer);
+    virtual bool AskForPageSetup(QWidget* owner, QPrinter& printer);
     virtual void Beep();
     virtual void ShowHelp(QWidget* owner, HelpTopic topic);
     virtual void QuitHelp();

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class TCView;
+class TPrintout;
 
 struct DateRange {
     DayNumber Start = NoDate;
@@ -73,6 +74,13 @@ public:
     bool UsesMilitaryTime() const { return App.ProgramSettings().MilitaryTime; }
     // The page inside the margins of the program settings.
     TRect GetPrintableRect(TSize page, TSize pixelsPerInch) const;
+
+    // Null without a view.
+    std::unique_ptr<TPrintout> GetPrintout() const;
+    void CopyToClipboard() const;
+    // Both ask for a file name, and tell the user when the file cannot be written.
+    void CopyToMetafile();
+    void CopyToTextFile();
 
     ViewHost& App;
     TSharedCalendar SharedCalendar;

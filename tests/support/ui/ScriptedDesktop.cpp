@@ -1,5 +1,9 @@
 #include "tests/support/ui/ScriptedDesktop.h"
 
+#include "platform/ui/TextConversion.h"
+
+#include <QPrinter>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,6 +32,30 @@ std::optional<Path> ScriptedDesktop::AskForFile(QWidget*, const FileRequest& req
 {
     FileRequests.push_back(request);
     return TakeNext(Files, request.TypeName, {});
+}
+
+bool ScriptedDesktop::AskToPrint(QWidget*, QPrinter& printer)
+{
+    const std::optional<PrintChoice> choice = TakeNext(PrintChoices, "Print", {});
+    if (!choice)
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(FromPath(choice->File));
+    printer.setCopyCount(choice->Copies);
+    if (choice->FromPage != 0) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(choice->FromPage, choice->ToPage);
+    }
+    return true;
+}
+
+bool ScriptedDesktop::AskForPageSetup(QWidget*, QPrinter& printer)
+{
+    const std::optional<QPageLayout> layout = TakeNext(PageSetups, "Page Setup", {});
+    if (!layout)
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    return printer.setPageLayout(*layout);
 }
 
 std::vector<std::string> ScriptedDesktop::TakeTexts()

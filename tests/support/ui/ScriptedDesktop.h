@@ -2,8 +2,18 @@
 
 #include "platform/ui/Desktop.h"
 
+#include <QPageLayout>
+
 #include <deque>
 #include <vector>
+
+// What is chosen in the print dialog: always a PDF file, so that no test reaches a real printer.
+struct PrintChoice {
+    Path File;
+    int FromPage = 0; // 0 for all pages.
+    int ToPage = 0;
+    int Copies = 1;
+};
 
 // Stands in for the user's desktop for as long as it lives: it records what is shown and gives the queued answers. A
 // question that has no answer queued fails the test.
@@ -11,6 +21,8 @@ class ScriptedDesktop : public Desktop {
 public:
     Answer ShowMessage(QWidget* owner, const MessageBox& box) override;
     std::optional<Path> AskForFile(QWidget* owner, const FileRequest& request) override;
+    bool AskToPrint(QWidget* owner, QPrinter& printer) override;
+    bool AskForPageSetup(QWidget* owner, QPrinter& printer) override;
     void Beep() override { ++Beeps; }
     void ShowHelp(QWidget*, HelpTopic topic) override { Topics.push_back(topic); }
     void QuitHelp() override {}
@@ -20,6 +32,8 @@ public:
 
     std::deque<Answer> Answers;
     std::deque<std::optional<Path>> Files;
+    std::deque<std::optional<PrintChoice>> PrintChoices;
+    std::deque<std::optional<QPageLayout>> PageSetups;
 
     std::vector<MessageBox> Boxes;
     std::vector<FileRequest> FileRequests;

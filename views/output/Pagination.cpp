@@ -1,0 +1,54 @@
+#include "views/output/Pagination.h"
+
+#include "platform/ui/Printout.h"
+
+namespace {
+
+constexpr int LeastRoomForRows = PrinterPixelsPerInch / 2;
+
+std::vector<const TCalRectBase*> RowsOf(const RectArray& rects)
+{
+    std::vector<const TCalRectBase*> rows;
+    for (const auto& rect : rects) {
+        if (rect->IsScrollRow())
+            rows.push_back(rect.get());
+    }
+    return rows;
+}
+
+// From the first row down to the end of the band, or to a fixed rect that stands in the way.
+TRect RoomForRows(const RectArray& rects, const TRect& firstRow, const TRect& band)
+{
+    const TRect below = {firstRow.Left, firstRow.Top, firstRow.Right, band.Bottom};
+    TRect room = {band.Left, below.Top, band.Right, below.Bottom};
+    for (const auto& rect : rects) {
+        if (!rect->IsScrollRow() && rect->Overlaps(below))
+            room.Bottom = std::min(room.Bottom, rect->Top);
+    }
+    return room;
+}
+
+} // namespace
+
+std::vector<PrintedPage> Paginate(const RectArray& rects, const TRect& band)
+{
+    std::vector<PrintedPage> pages(1);
+    const std::vector<const TCalRectBase*> rows = RowsOf(rects);
+    if (rows.empty())
+        return pages;
+
+    PrintedPage blank = {.RowArea = RoomForRows(rects, *rows.front(), band)};
+    if (blank.RowArea.Height() >= LeastRoomForRows)
+        pages.clear();
+    else
+        blank = {.HasFixedRects = false, .RowArea = band};
+
+    pages.push_back(blank);
+    for (const TCalRectBase* row : rows) {
+        const auto& placed = pages.back().Rows;
+        if (!placed.empty() && row->Bottom - placed.front()->Top > blank.RowArea.Height())
+            pages.push_back(blank);
+        pages.back().Rows.push_back(row);
+    }
+    return pages;
+}

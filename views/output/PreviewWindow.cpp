@@ -1,0 +1,87 @@
+#include "views/output/PreviewWindow.h"
+
+#include "platform/ui/Pictures.h"
+#include "platform/ui/Printer.h"
+#include "platform/ui/WaitCursor.h"
+#include "resources/forms/ui_PreviewWindow.h"
+#include "views/output/PreviewPages.h"
+
+#include <QShortcut>
+
+PreviewWindow::PreviewWindow(QWidget* parent, TPrinter& printer, TPrintout& printout)
+    : QDialog(parent->window(), Qt::Dialog | Qt::FramelessWindowHint)
+    , Form(std::make_unique<Ui::PreviewWindow>())
+    , Printout(printout)
+{
+    const WaitCursor wait;
+    const Paper paper = printer.GetPaper();
+    Printout.BeginPrinting(paper);
+
+    Form->setupUi(this);
+    SetupBar();
+    Form->twoPagesButton->setEnabled(paper.Size.Height >= paper.Size.Width);
+    Pages = new PreviewPages(Printout, paper.Size);
+    Form->column->addWidget(Pages);
+    ShowPages(1);
+
+    CoverParent();
+    parentWidget()->installEventFilter(this);
+}
+
+PreviewWindow::~PreviewWindow() = default;
+
+void PreviewWindow::SetupBar()
+{
+    const auto setup = [this](QToolButton* button, Picture picture, auto handler) {
+        button->setIcon(LoadIcon(picture));
+        connect(button, &QToolButton::clicked, this, handler);
+    };
+    setup(Form->previousButton, Picture::PreviousPage, [this] { ShowPages(FromPage - 1); });
+    setup(Form->nextButton, Picture::NextPage, [this] { ShowPages(FromPage + 1); });
+    setup(Form->onePageButton, Picture::OnePage, [this] { ShowPages(FromPage); });
+    setup(Form->twoPagesButton, Picture::TwoPages, [this] { ShowPages(FromPage); });
+    setup(Form->doneButton, Picture::Done, [this] { done(Done); });
+    new QShortcut(Qt::CTRL | Qt::Key_P, this, [this] { done(PrintRequested); });
+
+    // Wide enough for any page, so that the Done button stays where it is.
+    Form->pageText->setText(QString("Page %1 - %1").arg(Printout.PageCount() * 10));
+    Form->pageText->setMinimumWidth(Form->pageText->sizeHint().width());
+}
+
+// Wayland lets no program place a window, but puts a dialog over its parent by itself.
+void PreviewWindow::CoverParent()
+{
+    setGeometry(parentWidget()->geometry());
+}
+
+bool PreviewWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        CoverParent();
+    return QDialog::eventFilter(watched, event);
+}
+
+void PreviewWindow::ShowPages(int fromPage)
+{
+    const int panes = Form->twoPagesButton->isChecked() ? 2 : 1;
+    const int maxPage = Printout.PageCount();
+    FromPage = std::max(std::min(fromPage, maxPage - panes + 1), 1);
+    const int toPage = std::min(FromPage + panes - 1, maxPage);
+
+    Pages->ShowPages(FromPage, panes);
+    Form->previousButton->setEnabled(FromPage > 1);
+    Form->nextButton->setEnabled(toPage < maxPage);
+    UpdatePageText(toPage);
+}
+
+void PreviewWindow::UpdatePageText(int toPage)
+{
+    const QString text = QString("Page %1").arg(FromPage);
+    Form->pageText->setText(toPage > FromPage ? QString("%1 - %2").arg(text).arg(toPage) : text);
+}
+
+void PreviewWindow::done(int result)
+{
+    QDialog::done(result);
+    Printout.EndPrinting();
+}

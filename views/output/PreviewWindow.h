@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class PreviewPages;
+class TPrinter;
+class TPrintout;
+
+namespace Ui {
+class PreviewWindow;
+}
+
+// Shows a printout page by page over the client area of its parent's window. The printout is ended when the preview
+// closes, and can then be printed.
+class PreviewWindow : public QDialog {
+public:
+    // What exec() answers.
+    enum Result { Done = Rejected, PrintRequested = Accepted };
+
+    PreviewWindow(QWidget* parent, TPrinter& printer, TPrintout& printout);
+    ~PreviewWindow() override;
+
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void SetupBar();
+    void CoverParent();
+    // From `fromPage`, or from as near to it as leaves no pane empty.
+    void ShowPages(int fromPage);
+    void UpdatePageText(int toPage);
+
+    std::unique_ptr<Ui::PreviewWindow> Form;
+    TPrintout& Printout;
+    PreviewPages* Pages;
+    int FromPage = 1;
+};
