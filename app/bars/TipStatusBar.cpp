@@ -44,7 +44,7 @@ TipStatusBar::TipStatusBar(BalloonWindow& balloon, MessageTarget& clockTarget, Q
 
 void TipStatusBar::SetStatusText(const QString& text)
 {
-    // A line break in a task's notes would make the bar taller.
+    // A line break in a file's name would make the bar taller.
     StatusText = QString(text).remove('\r').replace('\n', ' ');
     ShowFields();
 }

@@ -1,6 +1,6 @@
 #include "views/actions/ActionRect.h"
 
-#include "platform/os/Strings.h"
+#include "views/actions/PercentBar.h"
 
 namespace {
 
@@ -22,18 +22,6 @@ const char* StatusText(ActionStatus status)
     default:
         return "On schedule";
     }
-}
-
-// How much of the time from the start to the goal has gone by on `day`.
-int ElapsedPercent(const TVitalTaskInfo& task, DayNumber day)
-{
-    const int length = task.EndDate - task.StartDate;
-    return length <= 0 ? 100 : std::clamp((day - task.StartDate) * 100 / length, 0, 100);
-}
-
-std::string PercentText(int percent)
-{
-    return Printf("%3d%%", percent);
 }
 
 std::string DateText(DayNumber day)
@@ -85,14 +73,5 @@ void TActionRect::PaintPercentBar(Canvas& canvas, int percent) const
     const int top = Top + LineHeight();
     const TRect bar = {Column(StartColumn).Left + BarMargin, top, Column(GoalColumn).Right - BarMargin,
                        top + LineHeight() - 1};
-    if (bar.IsEmpty())
-        return;
-
-    // Light text could not be read on white.
-    const Color empty = IsLight(GetColor(ColorRole::Text)) ? GetColor(ColorRole::Background) : White;
-    canvas.DrawRectangle(bar, GetPen(ColorRole::Border), empty);
-    const TRect elapsed = TRect{bar.Left, bar.Top, bar.Left + bar.Width() * percent / 100, bar.Bottom}.Inset(1, 1);
-    if (!elapsed.IsEmpty())
-        canvas.FillRect(elapsed, GetColor(ColorRole::Fill));
-    DrawRectText(canvas, PercentText(percent), bar, FontRole::Entry, {Align::Center});
+    DrawPercentBar(canvas, bar, percent, Prefs(), Fonts);
 }

@@ -50,6 +50,6 @@ void DrawPhaseBar(Canvas& canvas, const TRect& bar, PhaseLook look, std::string_
         DrawRaisedSides(canvas, front, depth, border, face);
     }
     canvas.DrawRectangle(front, border, face);
-    canvas.DrawText(text, front.Moved(0, look == PhaseLook::Flat ? 2 : 1), fonts[FontRole::Label],
-                    prefs.GetColor(ColorRole::Text), {Align::Center});
+    canvas.DrawText(text, front.Moved(0, look == PhaseLook::Flat ? 2 : 1), fonts[FontRole::Label], prefs.InkOn(face),
+                    {Align::Center});
 }

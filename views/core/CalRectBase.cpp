@@ -17,14 +17,6 @@ const TViewPrefs& TCalRectBase::Prefs() const
     return Container.Prefs();
 }
 
-Color TCalRectBase::InkOn(Color ground) const
-{
-    const Color text = GetColor(ColorRole::Text);
-    if (IsLight(text) != IsLight(ground))
-        return text;
-    return IsLight(ground) ? Black : White;
-}
-
 int TCalRectBase::DrawRectText(Canvas& canvas, std::string_view text, const TRect& area, FontRole font,
                                TextFormat format) const
 {

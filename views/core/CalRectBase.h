@@ -57,8 +57,7 @@ protected:
     Pen GetPen(ColorRole role) const { return {GetColor(role)}; }
     // The highlight while the rect is selected, and `normal` otherwise.
     Color Ground(Color normal) const { return IsSelected ? Prefs().GetHighlight() : normal; }
-    // The Text colour, or black or white where that would not show on `ground`.
-    Color InkOn(Color ground) const;
+    Color InkOn(Color ground) const { return Prefs().InkOn(ground); }
     int FontHeight(FontRole font) const { return Fonts.FontHeight(font); }
     // In the Text colour. Returns the height of the text.
     int DrawRectText(Canvas& canvas, std::string_view text, const TRect& area, FontRole font,

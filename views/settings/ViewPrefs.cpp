@@ -121,6 +121,14 @@ Color TViewPrefs::GetHighlight() const
     return IsLight(GetColor(ColorRole::Text)) ? HighlightUnderLightText : HighlightUnderDarkText;
 }
 
+Color TViewPrefs::InkOn(Color ground) const
+{
+    const Color text = GetColor(ColorRole::Text);
+    if (IsLight(text) != IsLight(ground))
+        return text;
+    return IsLight(ground) ? Black : White;
+}
+
 std::string& TViewPrefs::Title(TitleSet set, TitleLine line)
 {
     return Titles[TitleEntry(set, line)];

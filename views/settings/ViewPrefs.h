@@ -32,6 +32,8 @@ public:
     Color GetColor(ColorRole role) const;
     // The ground of whatever is selected, chosen so that the Text colour stays legible on it.
     Color GetHighlight() const;
+    // The Text colour, or black or white where that would not show on `ground`.
+    Color InkOn(Color ground) const;
 
     std::string& Title(TitleSet set, TitleLine line);
     // The template with its date codes filled in.

@@ -1,23 +1,16 @@
 #include "views/timeline/ItemRect.h"
 
-#include "platform/os/Strings.h"
+#include "views/actions/PercentBar.h"
 
 namespace {
 
 constexpr int Margin = 2;
 constexpr int ConnectorPenWidth = 3;
-constexpr int Whole = 100;
 
 // A task that ends before it starts is shown on its first day.
 DayNumber LastDayOf(const TVitalTaskInfo& task)
 {
     return std::max(task.StartDate, task.EndDate);
-}
-
-int ElapsedPercent(const TVitalTaskInfo& action)
-{
-    const int days = LastDayOf(action) - action.StartDate;
-    return days == 0 ? Whole : std::clamp((Today() - action.StartDate) * Whole / days, 0, Whole);
 }
 
 } // namespace
@@ -65,10 +58,11 @@ void TItemRect::DrawPhase(Canvas& canvas, const TVitalTaskInfo& phase) const
 
     const int roomLeft = bar.Left - Left;
     const int roomRight = RightLimit() - bar.Right;
-    LabelSide side = roomLeft >= roomRight ? LabelSide::Left : LabelSide::Right;
     if (bar.Width() >= std::max(roomLeft, roomRight))
-        side = LabelSide::Inside;
-    DrawLabel(canvas, phase.Description, bar, side);
+        canvas.DrawText(phase.Description, bar.Inset(0, Margin), Fonts[FontRole::Label], InkOn(TaskColor(phase)),
+                        {Align::Center});
+    else
+        DrawLabel(canvas, phase.Description, bar, roomLeft >= roomRight ? LabelSide::Left : LabelSide::Right);
 }
 
 void TItemRect::DrawActionItem(Canvas& canvas, const TVitalTaskInfo& action) const
@@ -77,7 +71,7 @@ void TItemRect::DrawActionItem(Canvas& canvas, const TVitalTaskInfo& action) con
     const TRect between = {MarkX(span.Left), Top, MarkX(span.Right), Bottom};
     DrawDiamond(canvas, between.Left, GetColor(ColorRole::Fill));
     DrawDiamond(canvas, between.Right, GetColor(ColorRole::Fill));
-    DrawPercentBox(canvas, between, ElapsedPercent(action));
+    DrawPercentBox(canvas, between, ElapsedPercent(action, Today()));
 
     const bool isLeft = span.Left - Left >= RightLimit() - span.Right;
     DrawLabel(canvas, action.Description, between.Inset(-MarkRadius(), 0), isLeft ? LabelSide::Left : LabelSide::Right);
@@ -124,31 +118,17 @@ void TItemRect::DrawConnector(Canvas& canvas, int x) const
 void TItemRect::DrawPercentBox(Canvas& canvas, const TRect& between, int percent) const
 {
     const TRect box = between.Inset(MarkRadius(), (Height() - FontHeight(FontRole::Entry)) / 2).Moved(1, 0);
-    if (box.IsEmpty())
-        return;
-
-    canvas.DrawRectangle(box, GetPen(ColorRole::Border), White);
-    const TRect done = TRect{box.Left, box.Top, box.Left + box.Width() * percent / Whole, box.Bottom}.Inset(1, 1);
-    if (!done.IsEmpty())
-        canvas.FillRect(done, GetColor(ColorRole::Fill));
-    DrawRectText(canvas, Printf("%3d%%", percent), box, FontRole::Entry, {Align::Center});
+    DrawPercentBar(canvas, box, percent, Prefs(), Fonts);
 }
 
 void TItemRect::DrawLabel(Canvas& canvas, std::string_view text, const TRect& marks, LabelSide side) const
 {
     const TRect line = Inset(Margin, Margin);
-    switch (side) {
-    case LabelSide::Left:
+    if (side == LabelSide::Left)
         DrawRectText(canvas, text, {line.Left, line.Top, marks.Left - Margin, line.Bottom}, FontRole::Label,
                      {Align::Right});
-        break;
-    case LabelSide::Inside:
-        DrawRectText(canvas, text, marks.Inset(0, Margin), FontRole::Label, {Align::Center});
-        break;
-    case LabelSide::Right:
+    else
         DrawRectText(canvas, text, {marks.Right + Margin, line.Top, line.Right, line.Bottom}, FontRole::Label);
-        break;
-    }
 }
 
 int TItemRect::DateToX(DayNumber day) const

@@ -15,7 +15,7 @@ public:
     void Paint(Canvas& canvas) const override;
 
 private:
-    enum class LabelSide { Left, Inside, Right };
+    enum class LabelSide { Left, Right };
 
     void DrawPhase(Canvas& canvas, const TVitalTaskInfo& phase) const;
     void DrawActionItem(Canvas& canvas, const TVitalTaskInfo& action) const;

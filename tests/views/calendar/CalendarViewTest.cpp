@@ -178,6 +178,7 @@ TEST_F(CalendarView, PhasesStackUpwardUntilTheyReachTheDayNumbers)
     Container.RefreshViews();
     EXPECT_THAT(Painted().Strings(), Not(Contains("Weekend")));
     EXPECT_THAT(Painted().Strings(), Contains("Across").Times(2));
+    EXPECT_EQ(Painted().Find("Across").Ink, White) << "Black cannot be read on the dark red that a phase starts with";
 }
 
 TEST_F(CalendarView, ClicksAndArrowsSelectADayAndItsMenuAddsTasksOnIt)

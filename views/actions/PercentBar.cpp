@@ -1,0 +1,36 @@
+#include "views/actions/PercentBar.h"
+
+#include "platform/os/Strings.h"
+
+namespace {
+
+constexpr int Whole = 100;
+
+} // namespace
+
+int ElapsedPercent(const TVitalTaskInfo& action, DayNumber day)
+{
+    const int length = action.EndDate - action.StartDate;
+    return length <= 0 ? Whole : std::clamp((day - action.StartDate) * Whole / length, 0, Whole);
+}
+
+std::string PercentText(int percent)
+{
+    return Printf("%3d%%", percent);
+}
+
+void DrawPercentBar(Canvas& canvas, const TRect& box, int percent, const TViewPrefs& prefs, const TFontSet& fonts)
+{
+    if (box.IsEmpty())
+        return;
+
+    // Light text could not be read on white.
+    const Color ink = prefs.GetColor(ColorRole::Text);
+    const Color empty = IsLight(ink) ? prefs.GetColor(ColorRole::Background) : White;
+    canvas.DrawRectangle(box, {prefs.GetColor(ColorRole::Border)}, empty);
+
+    const TRect elapsed = TRect{box.Left, box.Top, box.Left + box.Width() * percent / Whole, box.Bottom}.Inset(1, 1);
+    if (!elapsed.IsEmpty())
+        canvas.FillRect(elapsed, prefs.GetColor(ColorRole::Fill));
+    canvas.DrawText(PercentText(percent), box, fonts[FontRole::Entry], ink, {Align::Center});
+}
