@@ -14,20 +14,42 @@
 #include "store/schedule/PastDue.h"
 #include "views/core/CView.h"
 #include "views/core/CalendarContainer.h"
+#include "views/output/PreviewWindow.h"
 
 // A handler runs only while its command is enabled, so it may rely on the calendar or the view that the enabler tests.
 
-void TdlApp::CmFilePrint() {}
+void TdlApp::CmFilePrint()
+{
+    Printer.Print(Frame_.get(), *Client->GetPrintout());
+}
 
-void TdlApp::CmFilePrintSetup() {}
+void TdlApp::CmFilePrintSetup()
+{
+    Printer.Setup(Frame_.get());
+}
 
-void TdlApp::CmFilePrintPreview() {}
+void TdlApp::CmFilePrintPreview()
+{
+    const std::unique_ptr<TPrintout> printout = Client->GetPrintout();
+    const int result = PreviewWindow(Frame_.get(), Printer, *printout).exec();
+    if (result == PreviewWindow::PrintRequested)
+        CmFilePrint();
+}
 
-void TdlApp::CmCopyToClipboard() {}
+void TdlApp::CmCopyToClipboard()
+{
+    Client->CopyToClipboard();
+}
 
-void TdlApp::CmCopyToMetafile() {}
+void TdlApp::CmCopyToMetafile()
+{
+    Client->CopyToMetafile();
+}
 
-void TdlApp::CmCopyToTextFile() {}
+void TdlApp::CmCopyToTextFile()
+{
+    Client->CopyToTextFile();
+}
 
 void TdlApp::CmExit()
 {

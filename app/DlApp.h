@@ -2,6 +2,7 @@
 
 #include "app/hints/HintHelper.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/Printer.h"
 #include "store/schedule/AlarmCheck.h"
 #include "views/core/ViewHost.h"
 
@@ -129,6 +130,7 @@ private:
     THintHelper HintHelper{SysPrefs};
     TaskIndexes Indexes;
     AlarmCheck Alarms;
+    TPrinter Printer;
     std::unique_ptr<TDataBase> CurrentDataBase; // Null while no calendar is open.
 
     // The frame owns these.
