@@ -56,6 +56,10 @@ std::vector<std::string_view> BreakIntoLines(std::string_view text, const Font& 
 
 int LeftEdge(const TRect& area, int width, Align align)
 {
+    // Of a text that cannot be shown whole, the beginning says the most.
+    if (align != Align::Left && width > area.Width())
+        return area.Left + 1;
+
     switch (align) {
     case Align::Center:
         return area.Left + (area.Width() - width) / 2;

@@ -196,6 +196,16 @@ TEST_F(CommandHandlers, TasksFollowARenamedAssigneeAndOutliveADeletedOne)
     EXPECT_THAT(Shown(), AllOf(IsSupersetOf({"Zoe", "Swim"}), Not(Contains("Ann")), Not(Contains("Bob"))));
 }
 
+TEST_F(CommandHandlers, PrintingFromThePreviewPrintsTheView)
+{
+    StartWith({Lunch});
+    User.PrintChoices = {PrintChoice{Directory / "month.pdf"}};
+
+    Run(Command::FilePrintPreview, [](QWidget&) { Press(Qt::Key_P, Qt::ControlModifier); });
+
+    EXPECT_THAT(ReadFile(Directory / "month.pdf"), testing::StartsWith("%PDF"));
+}
+
 TEST_F(CommandHandlers, DeletePastDueNeedsAYes)
 {
     StartWith({Event("Yesterday", Today() - 1), Lunch});

@@ -112,6 +112,8 @@ TEST_F(CommandTable, EveryCommandRunsAndTogetherTheyReachEveryHelpTopic)
     for (const Command command : commands) {
         User.Answers = {Answer::No};
         User.Files = {std::nullopt};
+        User.PrintChoices = {std::nullopt};
+        User.PageSetups = {std::nullopt};
         Run(command);
         AskForHelpAndLeave();
         Run(Command::ViewMonthly);

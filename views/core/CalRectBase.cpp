@@ -23,6 +23,20 @@ int TCalRectBase::DrawRectText(Canvas& canvas, std::string_view text, const TRec
     return canvas.DrawText(text, area, Fonts[font], GetColor(ColorRole::Text), format);
 }
 
+void TCalRectBase::DrawLabel(Canvas& canvas, std::string_view text, TRect area, FontRole font, Align end,
+                             Color ground) const
+{
+    const int spare = std::max(area.Width() - Fonts[font].TextWidth(text), 0);
+    if (end == Align::Right)
+        area.Left += spare;
+    else
+        area.Right -= spare;
+    if (area.IsEmpty())
+        return;
+    canvas.FillRect(area, ground);
+    DrawRectText(canvas, text, area, font);
+}
+
 TaskRect::TaskRect(const RectBuilder& page, const TRect& area, RectActions actions, TaskKey key)
     : TCalRectBase(page, area, actions)
     , Key(key)

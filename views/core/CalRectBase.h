@@ -62,6 +62,8 @@ protected:
     // In the Text colour. Returns the height of the text.
     int DrawRectText(Canvas& canvas, std::string_view text, const TRect& area, FontRole font,
                      TextFormat format = {}) const;
+    // One line at the left or the right end of `area`, on a ground of its own so that no grid line runs through it.
+    void DrawLabel(Canvas& canvas, std::string_view text, TRect area, FontRole font, Align end, Color ground) const;
 
     const TCalendarContainer& Container;
     const TFontSet& Fonts;

@@ -129,11 +129,14 @@ void TGridRect::PaintDescription(Canvas& canvas, std::string_view text, const TR
 {
     const int roomLeft = bar.Left - Left;
     const int roomRight = Right - bar.Right;
+    const TRect line = {Left + TextGap, bar.Top, Right - TextGap, bar.Bottom - 1};
+    const Color ground = GetColor(ColorRole::Background);
     if (Prefs().OverlapEvents || bar.Width() >= std::max(roomLeft, roomRight))
         canvas.DrawText(text, bar, Fonts[FontRole::Entry], InkOn(face), {Align::Center});
     else if (roomLeft >= roomRight)
-        DrawRectText(canvas, text, {Left + TextGap, bar.Top, bar.Left - TextGap, bar.Bottom}, FontRole::Entry,
-                     {Align::Right});
+        DrawLabel(canvas, text, {line.Left, line.Top, bar.Left - TextGap, line.Bottom}, FontRole::Entry, Align::Right,
+                  ground);
     else
-        DrawRectText(canvas, text, {bar.Right + TextGap, bar.Top, Right - TextGap, bar.Bottom}, FontRole::Entry);
+        DrawLabel(canvas, text, {bar.Right + TextGap, line.Top, line.Right, line.Bottom}, FontRole::Entry, Align::Left,
+                  ground);
 }

@@ -62,7 +62,7 @@ void TItemRect::DrawPhase(Canvas& canvas, const TVitalTaskInfo& phase) const
         canvas.DrawText(phase.Description, bar.Inset(0, Margin), Fonts[FontRole::Label], InkOn(TaskColor(phase)),
                         {Align::Center});
     else
-        DrawLabel(canvas, phase.Description, bar, roomLeft >= roomRight ? LabelSide::Left : LabelSide::Right);
+        DrawDescription(canvas, phase.Description, bar, roomLeft >= roomRight ? LabelSide::Left : LabelSide::Right);
 }
 
 void TItemRect::DrawActionItem(Canvas& canvas, const TVitalTaskInfo& action) const
@@ -74,7 +74,8 @@ void TItemRect::DrawActionItem(Canvas& canvas, const TVitalTaskInfo& action) con
     DrawPercentBox(canvas, between, ElapsedPercent(action, Today()));
 
     const bool isLeft = span.Left - Left >= RightLimit() - span.Right;
-    DrawLabel(canvas, action.Description, between.Inset(-MarkRadius(), 0), isLeft ? LabelSide::Left : LabelSide::Right);
+    DrawDescription(canvas, action.Description, between.Inset(-MarkRadius(), 0),
+                    isLeft ? LabelSide::Left : LabelSide::Right);
 }
 
 void TItemRect::DrawOccurrences(Canvas& canvas, const TVitalTaskInfo& task) const
@@ -95,7 +96,7 @@ void TItemRect::DrawOccurrences(Canvas& canvas, const TVitalTaskInfo& task) cons
     const TRect marks = places.empty() ? TRect{Left, Top, Left, Bottom}
                                        : TRect{places.front(), Top, places.back(), Bottom}.Inset(-MarkRadius(), 0);
     const bool isRight = RightLimit() - marks.Right >= marks.Left - Left;
-    DrawLabel(canvas, task.Description, marks, isRight ? LabelSide::Right : LabelSide::Left);
+    DrawDescription(canvas, task.Description, marks, isRight ? LabelSide::Right : LabelSide::Left);
 }
 
 void TItemRect::DrawDiamond(Canvas& canvas, int x, Color fill) const
@@ -121,14 +122,16 @@ void TItemRect::DrawPercentBox(Canvas& canvas, const TRect& between, int percent
     DrawPercentBar(canvas, box, percent, Prefs(), Fonts);
 }
 
-void TItemRect::DrawLabel(Canvas& canvas, std::string_view text, const TRect& marks, LabelSide side) const
+void TItemRect::DrawDescription(Canvas& canvas, std::string_view text, const TRect& marks, LabelSide side) const
 {
     const TRect line = Inset(Margin, Margin);
+    const Color ground = Ground(GetColor(ColorRole::Background));
     if (side == LabelSide::Left)
-        DrawRectText(canvas, text, {line.Left, line.Top, marks.Left - Margin, line.Bottom}, FontRole::Label,
-                     {Align::Right});
+        DrawLabel(canvas, text, {line.Left, line.Top, marks.Left - Margin, line.Bottom}, FontRole::Label, Align::Right,
+                  ground);
     else
-        DrawRectText(canvas, text, {marks.Right + Margin, line.Top, line.Right, line.Bottom}, FontRole::Label);
+        DrawLabel(canvas, text, {marks.Right + Margin, line.Top, line.Right, line.Bottom}, FontRole::Label, Align::Left,
+                  ground);
 }
 
 int TItemRect::DateToX(DayNumber day) const

@@ -24,7 +24,7 @@ private:
     void DrawDiamond(Canvas& canvas, int x, Color fill) const;
     void DrawConnector(Canvas& canvas, int x) const;
     void DrawPercentBox(Canvas& canvas, const TRect& between, int percent) const;
-    void DrawLabel(Canvas& canvas, std::string_view text, const TRect& marks, LabelSide side) const;
+    void DrawDescription(Canvas& canvas, std::string_view text, const TRect& marks, LabelSide side) const;
 
     int DateToX(DayNumber day) const;
     // From the start of a phase or action item to the end of its last day.

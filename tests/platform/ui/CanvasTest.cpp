@@ -43,6 +43,9 @@ TEST(Canvas, TextIsClippedToItsArea)
     EXPECT_EQ(canvas.Find("whole").Cell.Right, 110);
     EXPECT_EQ(canvas.Find("whole").Clip, std::nullopt);
     EXPECT_EQ(canvas.Find("cut").Clip, area);
+
+    canvas.DrawText("far too long to be centred here", area, font, Black, {Align::Center});
+    EXPECT_EQ(canvas.Texts.back().Cell.Left, 11);
 }
 
 TEST(PainterCanvas, RectanglesLeaveOutTheirFarEdgesAndLinesTheirLastPoint)

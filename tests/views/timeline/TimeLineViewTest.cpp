@@ -172,7 +172,8 @@ TEST_F(TimeLineView, ABarRunsToTheEndOfItsLastDayAndItsLabelGoesWhereThereIsRoom
         Open({Phase("Build", start, end)});
         ShowFrom(InMarch(1), ZoomLevel::Month);
         const RecordingCanvas row = RectPainted(RectKind::TaskRow);
-        EXPECT_EQ(row.Boxes.back().Area, (TRect{left, Ruler().Bottom, right, Ruler().Bottom + 20}));
+        EXPECT_THAT(row.BoxesFilledWith(TColorSet::PaletteEntry(0)),
+                    testing::ElementsAre(TRect{left, Ruler().Bottom, right, Ruler().Bottom + 20}));
         EXPECT_GE(row.Find("Build").Cell.Left, textFrom);
         EXPECT_LE(row.Find("Build").Cell.Right, textTo);
     }
