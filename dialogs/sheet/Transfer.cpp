@@ -1,7 +1,5 @@
 #include "dialogs/sheet/Transfer.h"
 
-#include "dialogs/controls/CalendarLineEdit.h"
-
 #include <QAbstractButton>
 
 namespace {
@@ -25,12 +23,4 @@ void Transfer(TransferDirection direction, QAbstractButton& button, bool& isOn)
         button.setChecked(true);
     else
         TurnOff(button);
-}
-
-void Transfer(TransferDirection direction, CalendarLineEdit& field, std::string& text)
-{
-    if (direction == TransferDirection::ToBuffer)
-        text = field.GetText();
-    else
-        field.SetText(text);
 }

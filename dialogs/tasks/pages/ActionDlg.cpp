@@ -1,7 +1,5 @@
 #include "dialogs/tasks/pages/ActionDlg.h"
 
-#include "dialogs/tasks/pages/FieldTransfer.h"
-
 TActionDlg::TActionDlg(ActionEntryBuffer& buffer)
     : EntryPage(buffer, "Action Info", "Start")
     , Buffer(buffer)

@@ -1,7 +1,6 @@
 #include "dialogs/tasks/pages/AnnivDlg.h"
 
 #include "dialogs/tasks/buffers/YearlyChoices.h"
-#include "dialogs/tasks/pages/FieldTransfer.h"
 #include "platform/ui/TextConversion.h"
 
 namespace {

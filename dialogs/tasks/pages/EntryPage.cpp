@@ -1,7 +1,5 @@
 #include "dialogs/tasks/pages/EntryPage.h"
 
-#include "dialogs/tasks/pages/FieldTransfer.h"
-
 namespace {
 
 constexpr size_t PriorNoticeDigits = 3;
@@ -64,11 +62,11 @@ void EntryPage::ListAssignees(const std::vector<AssigneeRecord>& assignees)
 
 void EntryPage::TransferData(TransferDirection direction)
 {
-    TransferText(direction, *Form.description, Shared.Description);
-    TransferText(direction, *Form.date, Shared.Date.Text);
-    TransferText(direction, *Form.endDate, Shared.EndDate.Text);
+    Transfer(direction, *Form.description, Shared.Description);
+    Transfer(direction, *Form.date, Shared.Date.Text);
+    Transfer(direction, *Form.endDate, Shared.EndDate.Text);
     if (PriorNotice)
-        TransferText(direction, *Form.priorNotice, *PriorNotice);
-    TransferText(direction, *Form.assignee, Shared.Assignee);
-    TransferText(direction, *Form.notes, Shared.Notes);
+        Transfer(direction, *Form.priorNotice, *PriorNotice);
+    Transfer(direction, *Form.assignee, Shared.Assignee);
+    Transfer(direction, *Form.notes, Shared.Notes);
 }

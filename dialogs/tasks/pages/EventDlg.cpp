@@ -1,14 +1,12 @@
 #include "dialogs/tasks/pages/EventDlg.h"
 
-#include "dialogs/tasks/pages/FieldTransfer.h"
-
 namespace {
 
 constexpr size_t TimeLength = 5; // HH:MM
 
 void TransferTime(TransferDirection direction, CalendarLineEdit& field, TAmPmBox& box, TimeField& time)
 {
-    TransferText(direction, field, time.Text);
+    Transfer(direction, field, time.Text);
     Transfer(direction, box, &TAmPmBox::IsPm, &TAmPmBox::SetPm, time.IsPm);
 }
 

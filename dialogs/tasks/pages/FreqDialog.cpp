@@ -1,7 +1,5 @@
 #include "dialogs/tasks/pages/FreqDialog.h"
 
-#include "dialogs/tasks/pages/FieldTransfer.h"
-
 namespace {
 
 constexpr size_t IntervalDigits = 3;
@@ -34,7 +32,7 @@ void TFreqDialog::AddMethod(RecurrenceMethod method, QRadioButton* button, QWidg
 void TFreqDialog::TransferData(TransferDirection direction)
 {
     TransferMethod(direction);
-    TransferText(direction, *Form.recurrenceEnd, Buffer.EndDate.Text);
+    Transfer(direction, *Form.recurrenceEnd, Buffer.EndDate.Text);
 
     TransferEach(direction, {Form.firstWeek, Form.secondWeek, Form.thirdWeek, Form.fourthWeek, Form.lastWeek},
                  Buffer.Weeks);
@@ -42,10 +40,10 @@ void TFreqDialog::TransferData(TransferDirection direction)
                  {Form.monday, Form.tuesday, Form.wednesday, Form.thursday, Form.friday, Form.saturday, Form.sunday},
                  Buffer.Weekdays);
 
-    TransferText(direction, *Form.interval, Buffer.Interval);
+    Transfer(direction, *Form.interval, Buffer.Interval);
     TransferEach(direction, {Form.inDays, Form.inWeeks, Form.inMonths}, Buffer.Units);
 
-    TransferText(direction, *Form.day, Buffer.Day);
+    Transfer(direction, *Form.day, Buffer.Day);
     TransferEach(direction,
                  {Form.jan, Form.feb, Form.mar, Form.apr, Form.may, Form.jun, Form.jul, Form.aug, Form.sep, Form.oct,
                   Form.nov, Form.dec},

@@ -1,7 +1,5 @@
 #include "dialogs/tasks/pages/PhaseDlg.h"
 
-#include "dialogs/tasks/pages/FieldTransfer.h"
-
 TPhaseDlg::TPhaseDlg(TaskEntryBuffer& buffer)
     : EntryPage(buffer, "Phase Info", "Start Date")
     , Buffer(buffer)

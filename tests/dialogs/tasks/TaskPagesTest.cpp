@@ -196,9 +196,9 @@ TEST_F(TaskPages, LookingAtAStoredTaskAsksNothingAndChangesNothing)
     Open(tasks);
     const std::string before = ReadFile(File);
 
-    for (RecordId id = 1; id <= tasks.size(); ++id) {
-        Edit(Given(id, tasks[id - 1].Task.Kind), [&] {
-            EXPECT_EQ(TextOf("description"), tasks[id - 1].Task.Description);
+    for (const AssignedTask& stored : ReadCalendar(File)) {
+        Edit(Given(stored.Task.Id, stored.Task.Kind), [&] {
+            EXPECT_EQ(TextOf("description"), stored.Task.Description);
             Press(Qt::Key_PageDown, Qt::ControlModifier);
             Click("Close");
         });
@@ -221,9 +221,10 @@ TEST_F(TaskPages, RenamingKeepsWhatThePagesCannotShow)
     };
     Open(tasks);
 
-    for (RecordId id = 1; id <= tasks.size(); ++id) {
-        TaskRecord expected = tasks[id - 1].Task;
-        expected.Id = id;
+    RecordId id = NoRecord;
+    for (const AssignedTask& task : tasks) {
+        TaskRecord expected = task.Task;
+        expected.Id = ++id;
         expected.Description = "New";
         Edit(Given(id, expected.Kind), [&] {
             Type("New");
