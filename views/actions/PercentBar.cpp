@@ -32,5 +32,5 @@ void DrawPercentBar(Canvas& canvas, const TRect& box, int percent, const TViewPr
     const TRect elapsed = TRect{box.Left, box.Top, box.Left + box.Width() * percent / Whole, box.Bottom}.Inset(1, 1);
     if (!elapsed.IsEmpty())
         canvas.FillRect(elapsed, prefs.GetColor(ColorRole::Fill));
-    canvas.DrawText(PercentText(percent), box, fonts[FontRole::Entry], ink, {Align::Center});
+    canvas.DrawText(PercentText(percent), box, fonts[FontRole::Entry], ink, {Align::Center, VerticalAlign::Middle});
 }

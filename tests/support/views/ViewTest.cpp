@@ -76,6 +76,21 @@ std::vector<TRect> ViewTest::RectsOf(RectKind kind) const
     return rects;
 }
 
+std::vector<std::string> ViewTest::TextsOf(RectKind kind, const TCView* view) const
+{
+    std::vector<std::string> texts;
+    for (const auto& rect : (view ? view : Container.View())->GetRects()) {
+        if (rect->Kind() != kind)
+            continue;
+        RecordingCanvas canvas;
+        rect->Paint(canvas);
+        std::string& joined = texts.emplace_back();
+        for (const std::string& text : canvas.Strings())
+            joined += joined.empty() ? text : "|" + text;
+    }
+    return texts;
+}
+
 void ViewTest::Click(TPoint point, Qt::MouseButton button) const
 {
     QTest::mouseClick(Container.View(), button, {}, ToQPoint(point));

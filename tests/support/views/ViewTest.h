@@ -24,6 +24,8 @@ protected:
     // What the current view, or `view`, draws within its window.
     RecordingCanvas Painted(const TCView* view = nullptr) const;
     std::vector<TRect> RectsOf(RectKind kind) const;
+    // What each rect of this kind writes, in the window or not, as "first|second|third".
+    std::vector<std::string> TextsOf(RectKind kind, const TCView* view = nullptr) const;
 
     // Real mouse events on the current view.
     void Click(TPoint point, Qt::MouseButton button = Qt::LeftButton) const;

@@ -1,0 +1,228 @@
+#include "tests/support/views/ViewTest.h"
+#include "views/grid/AssigneeColors.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+
+namespace {
+
+// The planner's geometry at 640 pixels, with one line of legend.
+constexpr int GridLeft = 36;
+constexpr int ColumnWidth = 22;
+constexpr int RulerY = 60;
+constexpr int RowTop = 84;
+constexpr int LineHeight = 15;
+
+int InColumn(int column)
+{
+    return GridLeft + column * ColumnWidth + ColumnWidth / 2;
+}
+
+class TimeGrid : public ViewTest {
+protected:
+    // Half hours from 8:00.
+    void ShowWorkingDay()
+    {
+        Container.SlotFirst = 96;
+        Container.SlotLast = 204;
+        Show(ViewKind::Planner);
+    }
+
+    // The line of the first row on which each of these is written.
+    std::vector<int> LinesOf(const std::vector<std::string>& descriptions) const
+    {
+        const RecordingCanvas canvas = Painted();
+        std::vector<int> lines;
+        for (const std::string& description : descriptions)
+            lines.push_back((canvas.Find(description).Cell.Top - RowTop) / LineHeight);
+        return lines;
+    }
+
+    int LineCount() const { return RectsOf(RectKind::GridRow).front().Height() / LineHeight; }
+    void ClickOn(std::string_view text) const { Click(CenterOf(Painted().Find(text).Cell)); }
+
+    const DayNumber First = Date(1996, 3, 1);
+};
+
+} // namespace
+
+TEST_F(TimeGrid, AColumnHoldsTheFewestSlotsThatFitAndDivideTheHour)
+{
+    const struct {
+        TimeSlot From;
+        TimeSlot To;
+        bool Military;
+        const char* Labels;
+    } cases[] = {
+        {0, 287, false, "00|:00|01|:00|"},   {96, 204, false, "08|:00|08|:30|"}, {150, 185, false, "12|:30|12|:40|"},
+        {156, 170, false, "01|:00|01|:05|"}, {156, 250, true, "13|:00|13|:20|"},
+    };
+    for (const auto& [from, to, military, labels] : cases) {
+        Container.SlotFirst = from;
+        Container.SlotLast = to;
+        Host.Settings.MilitaryTime = military;
+        Show(ViewKind::Planner);
+        EXPECT_THAT(TextsOf(RectKind::TimeRuler), ElementsAre(StartsWith(labels)));
+    }
+}
+
+TEST_F(TimeGrid, EventsShareALineOnlyWhenTheyMayOverlapAndDoNot)
+{
+    Open({Event("C", First, 1030, 1130), Event("A", First, 900, 1000), Event("B", First, 930, 1100)});
+    ShowWorkingDay();
+    EXPECT_THAT(LinesOf({"A", "B", "C"}), ElementsAre(0, 1, 0));
+    EXPECT_EQ(LineCount(), 2);
+
+    Prefs.OverlapEvents = false;
+    Container.RefreshViews();
+    EXPECT_THAT(LinesOf({"A", "B", "C"}), ElementsAre(0, 1, 2));
+    EXPECT_EQ(Painted().Find("A").Cell.Left, GridLeft + 4 * ColumnWidth + 2);
+
+    Open(std::vector<AssignedTask>(40, Event("Same", First, 900)));
+    Prefs.OverlapEvents = true;
+    Container.RefreshViews();
+    EXPECT_EQ(LineCount(), 40);
+}
+
+TEST_F(TimeGrid, ABarRunsFromItsColumnToItsEndWithinTheHoursShown)
+{
+    const struct {
+        int Start;
+        int End;
+        std::vector<int> Edges; // From the left of the grid.
+    } cases[] = {
+        {910, 1015, {44, 99}}, {900, -1, {44, 88}}, {700, 900, {0, 44}}, {1700, 2000, {396, 418}},
+        {900, 830, {44, 47}},  {700, 800, {}},      {700, 755, {}},      {1730, 1800, {}},
+    };
+    for (const auto& [start, end, edges] : cases) {
+        Open({{Event("Bar", First, start, end), "Ann"}});
+        ShowWorkingDay();
+        const int ann = Container.SharedCalendar.FindAssignee("Ann", OwnFile)->AssigneeId;
+
+        std::vector<int> drawn;
+        for (const TRect& box : Painted().BoxesFilledWith(GetPaletteColor(ann))) {
+            if (box.Top >= RowTop)
+                drawn = {box.Left - GridLeft, box.Right - 1 - GridLeft};
+        }
+        EXPECT_EQ(drawn, edges) << start << " to " << end;
+    }
+}
+
+TEST_F(TimeGrid, AssigneesDifferFromTheirNeighboursAndFromUnassignedUnderLegibleText)
+{
+    for (int id = 1; id < 300; ++id) {
+        EXPECT_NE(GetPaletteColor(id), GetPaletteColor(NoAssigneeId));
+        EXPECT_NE(GetPaletteColor(id), GetPaletteColor(id + 1));
+        EXPECT_TRUE(IsLight(GetPaletteColor(id)));
+    }
+
+    const int nightmare = 10;
+    Prefs.Colors = *TColorSet().GetSchemeColors(nightmare);
+    Open({Event("Bar", First, 900)});
+    ShowWorkingDay();
+    EXPECT_EQ(Painted().Find("Bar").Ink, Black);
+}
+
+TEST_F(TimeGrid, TheLegendHasFourCellsToALineUntilThatTakesTooMuchRoom)
+{
+    const auto showWith = [&](int assignees) {
+        std::vector<AssignedTask> tasks;
+        for (int i = 0; i < assignees; ++i)
+            tasks.emplace_back(Deadline("", First), std::to_string(i));
+        Open(tasks);
+        Show(ViewKind::Planner);
+        return RectsOf(RectKind::GridLegend);
+    };
+
+    const std::vector<TRect> cells = showWith(5);
+    EXPECT_THAT(TextsOf(RectKind::GridLegend), ElementsAre("Unassigned", "4", "3", "2", "1", "0"));
+    EXPECT_EQ(cells.at(3), (TRect{480, 28, 640, 49}));
+    EXPECT_EQ(cells.at(5), (TRect{160, 49, 640, 70}));
+
+    EXPECT_THAT(showWith(50), SizeIs(51));
+    EXPECT_LT(showWith(500).back().Bottom, 240);
+}
+
+TEST_F(TimeGrid, ADragOnARowGivesTheTimesOfANewEvent)
+{
+    const struct {
+        std::vector<int> Path;
+        TimeSlot Start;
+        TimeSlot End;
+    } cases[] = {
+        {{InColumn(2)}, 108, 114},
+        {{InColumn(2), InColumn(6), InColumn(4)}, 108, 126},
+        {{InColumn(4), InColumn(6), InColumn(2)}, 108, 126},
+        {{InColumn(4), InColumn(2), InColumn(6)}, 108, 138},
+        {{InColumn(2), InColumn(4), 700}, 108, 126},
+        {{InColumn(4), InColumn(2), 10}, 108, 126},
+        {{5}, 96, 102},
+        {{600}, 204, 210},
+    };
+    ShowWorkingDay();
+    const int y = CenterOf(RectsOf(RectKind::GridRow)[1]).Y;
+    for (const auto& [xs, start, end] : cases) {
+        std::vector<TPoint> path;
+        for (const int x : xs)
+            path.push_back({x, y});
+        Drag(path);
+        Choose("Add Event...");
+        EXPECT_THAT(std::exchange(Host.Edits, {}),
+                    ElementsAre(TaskTemplate{.StartDate = First + 1, .StartTime = start, .EndTime = end}))
+            << testing::PrintToString(xs);
+    }
+}
+
+TEST_F(TimeGrid, ADraggedRangeShowsThroughTheBarsInTheAssigneesColourUntilTheNextLayout)
+{
+    Open({Event("Bar", First, 900, 1100), {Deadline("", First), "Ann"}});
+    ShowWorkingDay();
+    ClickOn("Ann");
+    Drag({{InColumn(0), RowTop}, {InColumn(2), RowTop}});
+
+    const TRect swatch = {164, 32, 177, 45};
+    EXPECT_THAT(Painted().BoxesFilledWith(GetPaletteColor(1)),
+                ElementsAre(TRect{36, 84, 102, 114}, TRect{81, 85, 102, 99}, swatch));
+    Container.RefreshViews();
+    EXPECT_THAT(Painted().BoxesFilledWith(GetPaletteColor(1)), ElementsAre(swatch));
+}
+
+TEST_F(TimeGrid, TheAssigneeOutlastsTheViewAndTheRangeALayoutUnderTheMenu)
+{
+    Open({{Deadline("", First), "Ann"}});
+    Show(ViewKind::Planner);
+    ClickOn("Ann");
+
+    Show(ViewKind::Itinerary);
+    const TPoint lateEvening = {23 * ColumnWidth, 470};
+    Click(lateEvening);
+    Click(lateEvening, Qt::RightButton);
+    Container.RefreshViews();
+    ChooseFromMenu("Add Event...");
+
+    ClickOn("Unassigned");
+    Click(lateEvening);
+    Choose("Add Event...");
+    EXPECT_THAT(Host.Edits,
+                ElementsAre(TaskTemplate{.StartDate = Today(), .StartTime = 276, .EndTime = 287, .Assignee = "Ann"},
+                            TaskTemplate{.StartDate = Today(), .StartTime = 276, .EndTime = 287}));
+}
+
+TEST_F(TimeGrid, TheRulerZoomsInOnADraggedRangeForBothViews)
+{
+    Show(ViewKind::Planner);
+    Drag({{InColumn(8), RulerY}, {InColumn(9), RulerY}});
+    EXPECT_THAT(Painted().BoxesFilledWith(Prefs.GetHighlight()), ElementsAre(TRect{212, 49, 256, 84}));
+    Choose("Zoom In");
+    EXPECT_EQ(std::pair(Container.SlotFirst, Container.SlotLast), std::pair(96, 120));
+    EXPECT_THAT(Painted().BoxesFilledWith(Prefs.GetHighlight()), IsEmpty());
+
+    Show(ViewKind::Itinerary);
+    EXPECT_THAT(TextsOf(RectKind::TimeRuler), ElementsAre(StartsWith("08|:00|08|:05|")));
+    Click(CenterOf(RectsOf(RectKind::TimeRuler).front()));
+    Choose("Zoom Out");
+    EXPECT_THAT(Painted().Strings(), Contains(":00").Times(24));
+}

@@ -1,0 +1,160 @@
+#include "tests/views/output/OutputTest.h"
+#include "views/core/RectBuilder.h"
+#include "views/output/Pagination.h"
+
+#include <QRegularExpression>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+class Printing : public OutputTest {
+protected:
+    Printing() { ChoosePaper(QPageLayout::Portrait); }
+
+    std::vector<std::string> PrintedPages(int from = 0, int to = 0, int copies = 1)
+    {
+        Print({Pdf, from, to, copies});
+        const std::string text = RunReader("pdftotext", {"-raw", Pdf.c_str(), "-"});
+        std::vector<std::string> pages;
+        for (const QByteArray& page : QByteArray::fromStdString(text).split('\f'))
+            pages.push_back(page.toStdString());
+        pages.pop_back();
+        return pages;
+    }
+
+    // The box around all printed words, in points.
+    QRectF PrintedArea()
+    {
+        Print({Pdf});
+        const QString words = QString::fromStdString(RunReader("pdftotext", {"-bbox", Pdf.c_str(), "-"}));
+        const QRegularExpression box(R"re(xMin="(.+)" yMin="(.+)" xMax="(.+)" yMax="(.+)">)re");
+        QRectF area;
+        for (const QRegularExpressionMatch& word : box.globalMatch(words)) {
+            const auto number = [&](int index) { return word.captured(index).toDouble(); };
+            area |= QRectF(QPointF(number(1), number(2)), QPointF(number(3), number(4)));
+        }
+        return area;
+    }
+
+    const Path Pdf = Output / "view.pdf";
+};
+
+class Row : public TCalRectBase {
+public:
+    using TCalRectBase::TCalRectBase;
+    bool IsScrollRow() const override { return true; }
+};
+
+} // namespace
+
+TEST_F(Printing, EveryRowComesOnceAndTheHeadingsOnEveryPage)
+{
+    constexpr int jobs = 150;
+    Open(Jobs(jobs));
+    const struct {
+        ViewKind Kind;
+        const char* Heading;
+    } cases[] = {
+        {ViewKind::ActionList, "Description"},
+        {ViewKind::Timeline, "1997"},
+        {ViewKind::TimelineByAssignee, "1997"},
+        {ViewKind::Itinerary, "Unassigned"},
+    };
+    for (const auto& [kind, heading] : cases) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Show(kind);
+        const std::vector<std::string> pages = PrintedPages();
+        EXPECT_GE(pages.size(), 3U);
+        std::string all;
+        for (const std::string& page : pages) {
+            EXPECT_THAT(page, HasSubstr(heading));
+            all += page;
+        }
+        for (int job = 0; job < jobs; ++job)
+            EXPECT_EQ(CountOf(all, JobName(job)), 1) << job;
+    }
+}
+
+TEST_F(Printing, RowsAreDealtOutClearOfTheFixedRects)
+{
+    const TRect band = {100, 100, 2000, 1100};
+    const TRect heading = band.WithHeight(200);
+    const TRect beside = {100, 300, 500, 1100};
+    const struct {
+        std::vector<TRect> Fixed;
+        std::vector<int> RowHeights;
+        std::vector<size_t> RowsPerPage;
+        TRect RowArea;
+    } cases[] = {
+        {{heading, beside}, {400, 400}, {2}, {100, 300, 2000, 1100}},
+        {{heading}, {400, 401, 399}, {1, 2}, {100, 300, 2000, 1100}},
+        {{heading, {100, 800, 2000, 1100}}, {200, 200, 200, 200}, {2, 2}, {100, 300, 2000, 800}},
+        {{heading}, {100, 5000, 100}, {1, 1, 1}, {100, 300, 2000, 1100}},
+        {{heading, {100, 250, 2000, 9000}}, {500, 500, 500}, {0, 2, 1}, band},
+    };
+    for (const auto& [fixed, rowHeights, rowsPerPage, rowArea] : cases) {
+        Canvas canvas;
+        RectArray rects;
+        RectBuilder page(Show(ViewKind::Monthly), canvas, Container.Fonts(), band, rects);
+        for (const TRect& area : fixed)
+            page.Add<TCalRectBase>(area);
+        int top = heading.Bottom;
+        for (const int height : rowHeights)
+            top = page.Add<Row>({beside.Right, top, band.Right, top + height}).Bottom;
+
+        const std::vector<PrintedPage> pages = Paginate(rects, band);
+        std::vector<size_t> counts;
+        for (const PrintedPage& printed : pages)
+            counts.push_back(printed.Rows.size());
+        EXPECT_EQ(counts, rowsPerPage);
+        EXPECT_EQ(pages.back().RowArea, rowArea);
+        EXPECT_TRUE(pages.front().HasFixedRects);
+        EXPECT_EQ(pages.back().HasFixedRects, rowArea != band);
+    }
+}
+
+TEST_F(Printing, KeepsToTheMarginsOfTheSettingsAndEndsWhateverTheyAre)
+{
+    Open(Jobs(60));
+    Show(ViewKind::ActionList);
+    Host.Settings.LeftMargin = Host.Settings.BottomMargin = "2";
+    Host.Settings.TopMargin = Host.Settings.RightMargin = "1";
+    ChoosePaper(QPageLayout::Landscape);
+    const QRectF band(QPointF(2 * 72, 72), QPointF(10 * 72, 6.5 * 72));
+    const QRectF printed = PrintedArea();
+    EXPECT_TRUE(band.adjusted(-1, -1, 1, 1).contains(printed));
+    EXPECT_NEAR(printed.top(), band.top(), 5);
+    EXPECT_NEAR(printed.bottom(), band.bottom(), 20);
+
+    for (const char* margin : {"-3", "4.24", "5.5", "1e99"}) {
+        TSysPrefs& settings = Host.Settings;
+        settings.LeftMargin = settings.TopMargin = settings.RightMargin = settings.BottomMargin = margin;
+        for (const ViewKind kind : AllViews) {
+            Show(kind);
+            Print({Pdf});
+        }
+    }
+    EXPECT_THAT(User.Boxes, IsEmpty());
+}
+
+TEST_F(Printing, PrintsTheChosenPagesAndCopies)
+{
+    Open(Jobs(150));
+    Show(ViewKind::ActionList);
+    const std::vector<std::string> all = PrintedPages();
+    ASSERT_GE(all.size(), 3U);
+    EXPECT_THAT(PrintedPages(2, 3, 2), ElementsAre(all[1], all[2], all[1], all[2]));
+    EXPECT_EQ(PrintedPages(), all);
+
+    EXPECT_EQ(PrintedPages(90, 99), all);
+    EXPECT_THAT(User.TakeTexts(), ElementsAre(HasSubstr("Nothing was printed")));
+
+    Show(ViewKind::Monthly);
+    EXPECT_THAT(PrintedPages(), SizeIs(1));
+    Container.SetView(ViewKind::None);
+    EXPECT_FALSE(Container.GetPrintout());
+}
