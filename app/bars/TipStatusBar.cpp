@@ -8,16 +8,13 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include <algorithm>
-
 namespace {
 
 constexpr int TextIndent = 4;
 
 bool IsSubmenu(const QMenu& menu)
 {
-    return std::ranges::any_of(menu.menuAction()->associatedObjects(),
-                               [](const QObject* holder) { return qobject_cast<const QMenu*>(holder) != nullptr; });
+    return qobject_cast<const QMenu*>(menu.parent()) != nullptr;
 }
 
 } // namespace

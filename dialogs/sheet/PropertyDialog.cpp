@@ -55,7 +55,12 @@ TPropertyPage& TPropertyDialog::CurrentPage() const
 QDialog::DialogCode TPropertyDialog::Execute()
 {
     SetupWindow();
-    return exec() == Accepted ? Accepted : Rejected;
+    const bool isAccepted = exec() == Accepted;
+    // When the answer to a message box closes the sheet, the window manager may hand the keyboard to the sheet just as
+    // it goes, and then no window has it.
+    if (QWidget* parent = parentWidget())
+        parent->activateWindow();
+    return isAccepted ? Accepted : Rejected;
 }
 
 void TPropertyDialog::SetupWindow()

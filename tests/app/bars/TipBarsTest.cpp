@@ -98,6 +98,9 @@ TEST_F(TipBars, AMenuShowsHintsWithoutABalloonUntilItCloses)
     QAction* print = AddCommand(menu, Command::FilePrint);
     print->setEnabled(false);
     Status.TrackMenu(menu);
+    // A menu bar that was ever too narrow keeps its menus in an overflow menu too. That makes no submenus of them.
+    QMenu overflow;
+    overflow.addMenu(&menu);
 
     menu.popup(Frame.pos());
     menu.setActiveAction(save);
