@@ -5,6 +5,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 build_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev libmspack-dev
     fontconfig fonts-liberation2 fonts-dejavu-core tzdata)
+wayland_packages=(qt6-wayland)
 dist_packages=(mscompress)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox xdotool xclip libwmf-bin poppler-utils
     desktop-file-utils "${dist_packages[@]}")
