@@ -1,13 +1,13 @@
+#include "tests/support/plain/LibraryLeaks.h"
 #include "tests/support/plain/Sandbox.h"
 
 #include <QApplication>
 
 #include <gmock/gmock.h>
 
-// Qt and the font libraries keep their caches until the process ends.
 extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
 {
-    return "leak:libfontconfig\nleak:libfreetype\nleak:libharfbuzz\nleak:libdbus\n";
+    return LibraryLeaks;
 }
 
 int main(int argc, char** argv)

@@ -1,0 +1,207 @@
+#include "platform/os/Profile.h"
+#include "tests/desktop/Journey.h"
+#include "tests/support/plain/Tasks.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr const char* Welcome = "Welcome to Dayloom!";
+constexpr const char* MainWindow = "Dayloom: Work.DLM";
+
+struct NewTask {
+    const char* MenuKey;
+    const char* Description;
+    int DateCount; // The date fields that follow the description.
+};
+
+constexpr NewTask Dentist = {"e", "Dentist", 1};
+constexpr NewTask OneOfEachKind[] = {
+    Dentist, {"d", "Taxes", 1}, {"a", "Wedding", 1}, {"p", "Harvest", 2}, {"l", "Letters", 2},
+};
+
+struct View {
+    std::vector<std::string> MenuKeys;
+    const char* Title;
+    const char* ShownTask;
+};
+
+const View EveryView[] = {
+    {{"w"}, "Week of", "Taxes"},       {{"d"}, "Schedule for", "Wedding"}, {{"t", "e"}, "Timeline", "Harvest"},
+    {{"p"}, "Planner for", ""}, // It shows only events that have a time, and those without their text.
+    {{"t", "i"}, "Timeline", "Taxes"}, {{"m"}, "Calendar for", "Dentist"}, {{"a"}, "Action List Status", "Letters"},
+};
+
+class RealPrograms : public Journey {
+protected:
+    // The name must not begin like a file that is there: the list of completions would swallow the Return.
+    void EnterFileName(const std::string& name)
+    {
+        Type(name);
+        Press({"Return"});
+    }
+
+    void CreateFirstCalendar()
+    {
+        AwaitWindow("Create New Calendar File");
+        EnterFileName("work");
+        AwaitWindow(MainWindow);
+    }
+
+    void AddTaskForToday(const NewTask& task)
+    {
+        const std::string today = Run({"date", "+%m%d%y"}).substr(0, 6);
+        Choose("alt+e", {task.MenuKey});
+        AwaitWindow("Task Edit Window");
+        Type(task.Description);
+        for (int date = 0; date < task.DateCount; ++date)
+            Type("\t" + today);
+        Press({"Return"});
+        AwaitWindow("Save Changes");
+        Press({"Return"});
+        AwaitWindow(MainWindow);
+    }
+
+    std::string Export(const std::string& menuKey, const std::string& dialogTitle)
+    {
+        const Path file = Screen.Home() / "out";
+        Choose("alt+f", {"e", menuKey});
+        AwaitWindow(dialogTitle);
+        EnterFileName(file.filename());
+        Await("the exported file", [&] { return PathExists(file); });
+        AwaitWindow(MainWindow);
+        std::string bytes = ReadWholeFile(file).value_or("");
+        std::ignore = RemoveFile(file);
+        return bytes;
+    }
+
+    std::string ExportedTasks() { return Export("t", "Save File As Text"); }
+    // A metafile holds the texts of the view as they are.
+    std::string ExportedView() { return Export("m", "Save View As Metafile"); }
+
+    void ExpectToSee(const std::string& title, const std::string& task)
+    {
+        const std::string picture = ExportedView();
+        for (const std::string& text : {title, task}) {
+            if (!HasFailure() && picture.find(text) == std::string::npos)
+                ADD_FAILURE() << "The view \"" << title << "\" does not show \"" << text << '"';
+        }
+    }
+
+    void Exit()
+    {
+        Choose("alt+f", {"x"});
+        AwaitCleanExit();
+    }
+
+    const Path Calendar = Screen.Home() / "work.DLM";
+};
+
+} // namespace
+
+TEST_F(RealPrograms, ANewUserFindsEverythingAgainAtTheNextStart)
+{
+    Start();
+    AwaitWindow(Welcome);
+    Press({"Return"});
+    AwaitWindow("Dayloom Hint");
+    Press({"shift+Tab", "space", "Escape"}); // Stop Showing Hints.
+    CreateFirstCalendar();
+    for (const NewTask& task : OneOfEachKind)
+        AddTaskForToday(task);
+    for (const View& view : EveryView) {
+        Choose("alt+v", view.MenuKeys);
+        ExpectToSee(view.Title, view.ShownTask);
+    }
+    Choose("alt+f", {"s"});
+    Exit();
+
+    Start();
+    AwaitWindow(Welcome);
+    Press({"Return"});
+    AwaitWindow(MainWindow);
+    ExpectToSee("Action List Status", "Letters");
+    const std::string today = Run({"date", "+%m/%d/%y"}).substr(0, 8);
+    const std::string tasks = ExportedTasks();
+    Exit();
+
+    ASSERT_FALSE(HasFailure());
+    for (const char* task : {"0,Wedding", "1,Dentist", "2,Taxes", "3,Harvest", "4,Letters"})
+        EXPECT_THAT(tasks, HasSubstr(task + (",," + today) + ",," + today));
+    EXPECT_EQ(std::ranges::count(tasks, '\n'), 5);
+}
+
+TEST_F(RealPrograms, ATaskOutlivesAKillBeforeTheCalendarIsSaved)
+{
+    Start();
+    AwaitWindow(Welcome);
+    Press({"Tab", "space", "Tab", "space", "Return"}); // No hints, and no welcome from now on.
+    CreateFirstCalendar();
+    Exit(); // Only now is the calendar recorded as the last file.
+
+    Start();
+    AwaitWindow(MainWindow);
+    AddTaskForToday(Dentist);
+    Kill();
+
+    Start();
+    AwaitWindow(MainWindow);
+    ExpectToSee("Calendar for", "Dentist");
+    Exit();
+}
+
+TEST_F(RealPrograms, OtherProgramsCanReadACopiedAndAPrintedView)
+{
+    WriteCalendar(Calendar, {});
+    Screen.RememberCalendar(Calendar);
+    Start();
+    AwaitWindow(MainWindow);
+    AddTaskForToday(Dentist);
+
+    const auto paste = [&](const std::string& type) {
+        return Screen.Run({"xclip", "-selection", "clipboard", "-out", "-target", type}).value_or("");
+    };
+    Choose("alt+f", {"e", "c"});
+    Await("a metafile with the task on the clipboard",
+          [&] { return paste("image/x-wmf").find("Dentist") != std::string::npos; });
+    Await("a PNG picture on the clipboard", [&] { return paste("image/png").starts_with("\x89PNG"); });
+
+    // Without a printer, the dialog offers a PDF file in the home folder.
+    Choose("alt+f", {"p"});
+    AwaitWindow("Print");
+    Press({"Return"});
+    AwaitWindow(MainWindow);
+    Choose("alt+f", {"s"});
+    Exit();
+
+    const std::string printed = Run({"pdftotext", "Dayloom Print.pdf", "-"});
+    ASSERT_FALSE(HasFailure());
+    EXPECT_THAT(printed, AllOf(HasSubstr("Calendar for"), HasSubstr("Dentist")));
+}
+
+TEST_F(RealPrograms, TheInstalledProgramStartsFromItsMenuEntryAndFindsItsHelp)
+{
+    const Path distribution = Screen.Home() / "distribution";
+    Run({Path(DAYLOOM_SOURCE_DIR) / "scripts/dist", BuildFolder, distribution});
+    Start(distribution / "setup");
+    AwaitWindow("Brightfold(tm) Setup - Dayloom");
+    Press({"Return"});
+    AwaitWindow("Setup Status");
+    Press({"Return"});
+    AwaitCleanExit();
+    ASSERT_FALSE(HasFailure());
+    std::filesystem::remove_all(distribution);
+
+    const Path program = Screen.Home() / ".local/opt/dayloom/dayloom";
+    const Profile menuEntry(Screen.Home() / ".local/share/applications/dayloom.desktop");
+    ASSERT_EQ(menuEntry.Get("Desktop Entry", "Exec"), '"' + program.string() + '"');
+    Start(program);
+    AwaitWindow(Welcome);
+    Press({"Escape"});
+    AwaitWindow("Dayloom v3.1");
+    Choose("alt+h", {"c"});
+    AwaitWindow("Dayloom Help");
+    Press({"alt+F4"});
+    AwaitWindow("Dayloom v3.1");
+    Exit();
+}
