@@ -1,6 +1,5 @@
 #include "app/DlApp.h"
 #include "app/SDIDecFrame.h"
-#include "app/bars/TipStatusBar.h"
 #include "views/core/CalendarContainer.h"
 
 #include <QAction>
@@ -73,8 +72,6 @@ void TdlApp::MakeActions()
 
 void TdlApp::Run(const CommandRow& command)
 {
-    // A menu item that is chosen by its letter reports that it is hovered after the menu has closed.
-    StatusBar->SetHintText({});
     HintHelper.ShowHint(command.HintBefore, Frame_.get());
     (this->*command.Handler)();
     EnableCommands();

@@ -109,10 +109,11 @@ void DropField::OpenPicker()
 {
     if (IsOpen())
         return;
-    Picker = CreatePicker();
+    PickerPopup* picker = CreatePicker();
+    picker->PlaceUnder({mapToGlobal(QPoint(0, 0)), size()});
+    Picker = picker;
     Picker->setAttribute(Qt::WA_DeleteOnClose);
     Picker->installEventFilter(this);
-    Picker->PlaceUnder({mapToGlobal(QPoint(0, 0)), size()});
     Picker->show();
     update();
 }

@@ -40,5 +40,5 @@ private:
     bool IsOnButton(QPoint point) const;
     void OpenPicker();
 
-    QPointer<PickerPopup> Picker;
+    QPointer<QWidget> Picker; // Its last events come when it is no longer a PickerPopup.
 };

@@ -1,4 +1,4 @@
-// Writes small calendars of every version and with every kind of rule into the directory that it is given.
+// Writes small calendars of every version, with every kind of rule and view, into the directory that it is given.
 
 #include "store/engine/Encoding.h"
 #include "store/engine/Tags.h"
@@ -9,14 +9,20 @@ namespace {
 
 std::string Sections(const RecurrenceRule& rule)
 {
-    TaskRecord event = Event("Review", Date(2024, February, 29), 930, 1030);
-    event.Id = 1;
-    event.Recurrence = rule;
-    TaskRecord phase = Phase("Build", Date(2038, March, 1), Date(2038, April, 1));
-    phase.Id = 2;
-    return std::string(TasksTag) + Encode(event) + Encode(phase) + std::string(StoredSize<TaskRecord>, '\0')
-           + std::string(AssigneesTag) + Encode(AssigneeRecord{1, "Ann"}) + Encode(AssigneeRecord{2, "Bob"})
-           + std::string(LinksTag) + Encode(TaskAssigneeLink{1, 2}) + Encode(TaskAssigneeLink{2, 1});
+    const DayNumber day = Date(2024, February, 29);
+    TaskRecord tasks[] = {Event("Review", day, 930, 1030), Phase("Build", day - 9, Date(2038, April, 1)),
+                          Deadline("Ship", day), Anniversary("Founded", day), ActionItem("Call", day, day + 3)};
+    tasks[0].Recurrence = rule;
+
+    std::string table(TasksTag);
+    RecordId id = NoRecord;
+    for (TaskRecord& task : tasks) {
+        task.Id = ++id;
+        table += Encode(task);
+    }
+    return table + std::string(StoredSize<TaskRecord>, '\0') + std::string(AssigneesTag)
+           + Encode(AssigneeRecord{1, "Ann"}) + Encode(AssigneeRecord{2, "Bob"}) + std::string(LinksTag)
+           + Encode(TaskAssigneeLink{1, 2}) + Encode(TaskAssigneeLink{2, 1});
 }
 
 } // namespace
@@ -42,10 +48,14 @@ int main(int argc, char** argv)
         {Rule::DayOfMonth | Rule::MonthBit(February) | Rule::MonthBit(May), NoDate, 31},
     };
     int count = 0;
+    const auto write = [&](const std::string& header, const Rule& rule) {
+        WriteFile(Path(argv[1]) / ("seed-" + std::to_string(++count)), std::string(FileTag) + header + Sections(rule));
+    };
     for (const std::string& header : headers) {
         for (const Rule& rule : rules)
-            WriteFile(Path(argv[1]) / ("seed-" + std::to_string(++count)),
-                      std::string(FileTag) + header + Sections(rule));
+            write(header, rule);
     }
+    for (int bit = 1; bit <= static_cast<int>(ViewKind::ActionList); bit *= 2)
+        write(Encode(FileHeader{{3, 1}, {.ViewKind = static_cast<ViewKind>(bit)}}), EveryDays(1));
     return EXIT_SUCCESS;
 }

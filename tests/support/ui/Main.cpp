@@ -1,20 +1,10 @@
-#include "tests/support/plain/LibraryLeaks.h"
-#include "tests/support/plain/Sandbox.h"
-
-#include <QApplication>
+#include "tests/support/ui/OffscreenApplication.h"
 
 #include <gmock/gmock.h>
 
-extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
-{
-    return LibraryLeaks;
-}
-
 int main(int argc, char** argv)
 {
-    const Sandbox sandbox;
-    const ScopedVariable platform("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleMock(&argc, argv);
-    const QApplication application(argc, argv);
+    const OffscreenApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }
