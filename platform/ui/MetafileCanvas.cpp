@@ -8,6 +8,9 @@ namespace {
 
 using Function = MetafileFunction;
 
+// It should matter only behind text and between dashes, but libwmf makes every fill translucent unless it is Opaque.
+enum BackgroundMode { Transparent = 1, Opaque };
+
 std::string ColorWords(Color color)
 {
     return {static_cast<char>(color.Red), static_cast<char>(color.Green), static_cast<char>(color.Blue), '\0'};
@@ -51,12 +54,10 @@ MetafileCanvas::MetafileCanvas(const Drawing& drawing, MapMode mode)
     : Frame{0, 0, drawing.Size().Width, drawing.Size().Height}
     , Scale(drawing.ScaleToFit(INT16_MAX))
 {
-    constexpr int transparent = 1;
     constexpr int leftOfBaseline = 24;
     Records.Add(Function::SetMapMode, Words({static_cast<int>(mode)}));
     Records.Add(Function::SetWindowOrigin, Words({0, 0}));
     Records.Add(Function::SetWindowExtent, Words({ScaledSize(Frame.Height()), ScaledSize(Frame.Width())}));
-    Records.Add(Function::SetBackgroundMode, Words({transparent}));
     Records.Add(Function::SetTextAlign, Words({leftOfBaseline}));
 }
 
@@ -88,9 +89,15 @@ void MetafileCanvas::DrawPolyline(const std::vector<TPoint>& points, const Pen& 
 
 void MetafileCanvas::DrawPolygon(const std::vector<TPoint>& points, const Pen& outline, Color fill)
 {
-    SelectPen(outline);
+    // Dashes need the other background mode, so they follow the fill.
+    SelectPen(outline.Dashed ? std::nullopt : std::optional(outline));
     SelectBrush(fill);
     AddPoints(Function::Polygon, points);
+    if (outline.Dashed && !points.empty()) {
+        std::vector<TPoint> closed = points;
+        closed.push_back(points.front());
+        DrawPolyline(closed, outline);
+    }
 }
 
 void MetafileCanvas::DrawTextLine(const TextLine& line, const Font& font, Color ink)
@@ -99,6 +106,7 @@ void MetafileCanvas::DrawTextLine(const TextLine& line, const Font& font, Color 
     if (placed.Text.empty())
         return;
     SelectFont(font);
+    Records.Set(Function::SetBackgroundMode, Words({Transparent}));
     Records.Set(Function::SetTextColor, ColorWords(ink));
 
     constexpr int clipped = 4;
@@ -117,6 +125,7 @@ void MetafileCanvas::DrawTextLine(const TextLine& line, const Font& font, Color 
 void MetafileCanvas::SelectPen(const std::optional<Pen>& pen)
 {
     enum Style { Solid = 0, Dashed = 1, None = 5 };
+    Records.Set(Function::SetBackgroundMode, Words({pen && pen->Dashed ? Transparent : Opaque}));
     Records.Select(Function::CreatePen,
                    pen ? Words({pen->Dashed ? Dashed : Solid, ScaledSize(pen->Width), 0}) + ColorWords(pen->Ink)
                        : Words({None, 0, 0}) + ColorWords(Black));

@@ -32,7 +32,7 @@ private:
     // What runs on beyond the last column ends here.
     int RightLimit() const;
     // Half the width of a diamond.
-    int MarkRadius() const { return Columns->ColumnWidth() / 4; }
+    int MarkRadius() const { return std::min(Columns->ColumnWidth() / 4, Height() / 3); }
     // The nearest place to `x` at which a mark lies wholly inside the row.
     int MarkX(int x) const;
 

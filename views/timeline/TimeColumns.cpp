@@ -65,11 +65,12 @@ TimeColumns TimeColumns::Refitted(Room room) const
     return Relevelled(room).CutTo(room.Width);
 }
 
-TimeColumns TimeColumns::Squeezed(Room room) const
+TimeColumns TimeColumns::Spread(Room room) const
 {
     TimeColumns all = Relevelled(room);
-    if (room.Width >= all.ColumnWidth_)
-        all.ColumnWidth_ = std::clamp(room.Width / all.Count(), 1, all.ColumnWidth_);
+    const bool fitsAsItIs = all.Level_ == Level_ && all.Width() <= room.Width;
+    if (!fitsAsItIs && room.Width >= all.ColumnWidth_)
+        all.ColumnWidth_ = std::max(room.Width / all.Count(), 1);
     return all.CutTo(room.Width);
 }
 

@@ -20,8 +20,8 @@ public:
     static TimeColumns Fitting(Room room, DayNumber start, DayNumber end);
     // These days in another room, as far as they fit.
     TimeColumns Refitted(Room room) const;
-    // All these days in another room, in narrower columns if nothing else helps.
-    TimeColumns Squeezed(Room room) const;
+    // All these days in another room. Unless the columns fit as they are, the new ones share out its width.
+    TimeColumns Spread(Room room) const;
 
     ZoomLevel Level() const { return Level_; }
     int ColumnWidth() const { return ColumnWidth_; }

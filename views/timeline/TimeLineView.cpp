@@ -95,7 +95,7 @@ void TTimeLineView::BuildRects(Canvas& canvas, const TFontSet& fonts, TRect area
         AnchorX.reset();
         SetupColumns(room);
     }
-    const SharedColumns columns = page.IsForScreen ? Columns : std::make_shared<TimeColumns>(Columns->Squeezed(room));
+    const SharedColumns columns = page.IsForScreen ? Columns : std::make_shared<TimeColumns>(Columns->Spread(room));
     if (columns->Width() > area.Width())
         return;
 

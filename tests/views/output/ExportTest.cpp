@@ -95,6 +95,7 @@ TEST_F(Export, AnotherReaderFindsTheTextsOfEveryViewInItsMetafile)
         SCOPED_TRACE(static_cast<int>(kind));
         Show(kind, {1000, 700});
         const std::string svg = AsSvg(SavedMetafile());
+        EXPECT_THAT(svg, Not(HasSubstr("fill-opacity:0.5")));
         // libwmf sets a text with given advances one character at a time.
         const QString letters = QString::fromStdString(svg).remove(QRegularExpression("<[^>]*>|\\s"));
         const RecordingCanvas screen = Painted();

@@ -100,14 +100,15 @@ TEST(TimeColumns, StopAtTheEndsOfTime)
     }
 }
 
-TEST(TimeColumns, PaperGetsEveryDayHoweverNarrowItIs)
+TEST(TimeColumns, NarrowPaperGetsEveryDayAcrossItsWidth)
 {
     for (const ZoomLevel level : {ZoomLevel::Day, ZoomLevel::Week, ZoomLevel::Month, ZoomLevel::Quarter}) {
         const TimeColumns screen = TimeColumns::Filling({1600, 9}, InMarch(15), level);
-        const TimeColumns paper = screen.Squeezed({2000, 30});
+        const TimeColumns paper = screen.Spread({2000, 30});
         EXPECT_LE(paper.FirstDay(), screen.FirstDay());
         EXPECT_GE(paper.LastDay(), screen.LastDay());
         EXPECT_LE(paper.Width(), 2000);
+        EXPECT_GT(paper.Width(), 1900);
     }
 }
 
