@@ -99,6 +99,8 @@ void TdlApp::CmSearch()
 void TdlApp::CmFilter()
 {
     EditFilter(Client->Prefs(), Client->SharedCalendar, *this, Frame_.get());
+    // A view that was laid out behind the dialog shows choices that Cancel has taken back.
+    Client->RefreshViews();
 }
 
 void TdlApp::CmDeletePastDue()

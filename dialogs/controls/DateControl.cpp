@@ -121,7 +121,7 @@ void TDateControl::keyPressEvent(QKeyEvent* event)
 void TDateControl::focusInEvent(QFocusEvent* event)
 {
     DropField::focusInEvent(event);
-    PlaceCaret(0);
+    PlaceDateCaret(0);
 }
 
 void TDateControl::focusOutEvent(QFocusEvent* event)
@@ -147,23 +147,23 @@ bool TDateControl::EditByKey(int key)
 {
     switch (key) {
     case Qt::Key_Home:
-        PlaceCaret(0);
+        PlaceDateCaret(0);
         return true;
     case Qt::Key_End:
-        PlaceCaret(DigitCount);
+        PlaceDateCaret(DigitCount);
         return true;
     case Qt::Key_Left:
-        PlaceCaret(Caret - 1);
+        PlaceDateCaret(Caret - 1);
         return true;
     case Qt::Key_Right:
-        PlaceCaret(Caret + 1);
+        PlaceDateCaret(Caret + 1);
         return true;
     case Qt::Key_Delete:
         DeleteAtCaret();
         return true;
     case Qt::Key_Backspace:
         Overwrite(Caret - 1, Blank);
-        PlaceCaret(Caret - 1);
+        PlaceDateCaret(Caret - 1);
         return true;
     default:
         return false;
@@ -174,7 +174,7 @@ bool TDateControl::EditByCharacter(QChar character)
 {
     if (character >= u'0' && character <= u'9') {
         Overwrite(Caret, character.toLatin1());
-        PlaceCaret(Caret + 1);
+        PlaceDateCaret(Caret + 1);
     } else if (character == u'+' || character == u'-') {
         StepDay(character == u'+' ? 1 : -1);
     } else if (character == u'.') {
@@ -203,7 +203,7 @@ void TDateControl::StepDay(int days)
         SetDay(std::clamp(date->Julian() + days, FirstTypableDay(), LastTypableDay()));
 }
 
-void TDateControl::PlaceCaret(int position)
+void TDateControl::PlaceDateCaret(int position)
 {
     Caret = std::clamp(position, 0, DigitCount);
     IsCaretLit = true;

@@ -36,7 +36,7 @@ private:
     void Overwrite(int position, char character);
     void DeleteAtCaret();
     void StepDay(int days);
-    void PlaceCaret(int position);
+    void PlaceDateCaret(int position);
     // From the left edge of the text to a digit's cell.
     int DigitOffset(int position) const;
 

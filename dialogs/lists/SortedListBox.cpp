@@ -1,5 +1,7 @@
 #include "dialogs/lists/SortedListBox.h"
 
+#include <QKeyEvent>
+
 #include <algorithm>
 
 namespace {
@@ -86,6 +88,15 @@ void SortedListBox::Select(int id)
     const auto row = std::ranges::find(rows, id, &Row::Id);
     if (row != rows.end())
         setCurrentIndex(Content->index(static_cast<int>(row - rows.begin())));
+}
+
+void SortedListBox::keyPressEvent(QKeyEvent* event)
+{
+    // The focus makes the first row current without selecting it, so Down would pass it by.
+    if (event->key() == Qt::Key_Down && !SelectedId())
+        setCurrentIndex(Content->index(std::max(currentIndex().row(), 0)));
+    else
+        QListView::keyPressEvent(event);
 }
 
 void SortedListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)

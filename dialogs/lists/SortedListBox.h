@@ -28,6 +28,7 @@ Q_SIGNALS:
     void RowSelected(int id);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:

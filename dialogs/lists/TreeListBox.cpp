@@ -18,13 +18,14 @@ const TNode& NodeOf(const QModelIndex& index)
     return *static_cast<const TNode*>(index.internalPointer());
 }
 
-void AppendRows(std::vector<TNode*>& rows, const TNode::NodeList& nodes, int depth)
+void InsertRows(std::vector<TNode*>& rows, const TNode::NodeList& nodes, int depth)
 {
-    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
-        (*node)->Depth = depth;
-        rows.push_back(node->get());
-        if ((*node)->Expanded)
-            AppendRows(rows, (*node)->Children, depth + 1);
+    for (size_t left = nodes.size(); left > 0; --left) {
+        TNode& node = *nodes[left - 1];
+        node.Depth = depth;
+        rows.push_back(&node);
+        if (node.Expanded)
+            InsertRows(rows, node.Children, depth + 1);
     }
 }
 
@@ -71,7 +72,7 @@ public:
     {
         beginResetModel();
         Rows.clear();
-        AppendRows(Rows, root.Children, 0);
+        InsertRows(Rows, root.Children, 0);
         endResetModel();
     }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/TextConversion.h"
 #include "store/engine/FileHeader.h"
+#include "views/settings/FontSet.h"
 
 #include <QFontDatabase>
 
@@ -18,7 +19,13 @@ bool CannotBeStored(const QString& family)
 TFontList::TFontList(QWidget* parent)
     : QListWidget(parent)
 {
+    FillFontList();
+}
+
+void TFontList::FillFontList()
+{
     QStringList families = QFontDatabase::families();
+    families += TFontSet::DefaultFace;
     // Qt lists a family that several foundries supply once for each, as "Family [Foundry]".
     for (QString& family : families)
         family = family.section(" [", 0, 0);

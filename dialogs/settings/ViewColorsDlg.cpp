@@ -28,7 +28,7 @@ void TViewColorsDlg::TransferData(TransferDirection direction)
     // The list first, since selecting in it loads the sample too.
     Form.schemeList->setCurrentRow(0);
     Form.sample->SetColors(Prefs.Colors);
-    Form.backgroundRole->setChecked(true);
+    TurnOn(*Form.backgroundRole);
     ChooseRole(ColorRole::Background);
 }
 

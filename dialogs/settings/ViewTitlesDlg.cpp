@@ -16,7 +16,7 @@ void TViewTitlesDlg::TransferData(TransferDirection direction)
 {
     if (direction == TransferDirection::ToControls) {
         View = TitleSet::Monthly;
-        Form.monthly->setChecked(true);
+        TurnOn(*Form.monthly);
     }
     TransferTitles(direction);
 }

@@ -20,6 +20,9 @@ TPropertyDialog::TPropertyDialog(QWidget* parent, SheetStyle style)
     , Buttons(new QWidget(this))
     , Style(style)
 {
+    // The sheet moves the focus itself, and some styles would not mark it before the first Tab.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(Margin, Margin, Margin, Margin);
     column->setSpacing(GapAboveButtons);

@@ -84,7 +84,6 @@ void TabPainter::DrawLabel(const QString& label, const QRect& area, bool selecte
     if (selected && Strip.hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(&Strip);
-        focus.state |= QStyle::State_KeyboardFocusChange; // Some styles would wait for the first key.
         focus.rect = area;
         Strip.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &Painter, &Strip);
     }

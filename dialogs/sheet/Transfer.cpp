@@ -1,6 +1,6 @@
 #include "dialogs/sheet/Transfer.h"
 
-#include <QAbstractButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -15,12 +15,22 @@ void TurnOff(QAbstractButton& button)
 
 } // namespace
 
+void TurnOn(QAbstractButton& button)
+{
+    button.setChecked(true);
+    if (!button.autoExclusive())
+        return;
+    // Qt goes by which of them had the focus last, and from a button that is off the arrow keys choose nothing.
+    for (QRadioButton* other : button.parent()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        other->setFocusPolicy(other == &button ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 void Transfer(TransferDirection direction, QAbstractButton& button, bool& isOn)
 {
     if (direction == TransferDirection::ToBuffer)
         isOn = button.isChecked();
     else if (isOn)
-        button.setChecked(true);
+        TurnOn(button);
     else
         TurnOff(button);
 }

@@ -10,6 +10,9 @@ class QAbstractButton;
 
 enum class TransferDirection { ToControls, ToBuffer };
 
+// Also makes a radio button the one at which Tab enters its group.
+void TurnOn(QAbstractButton& button);
+
 // A check box or a radio button. Every radio button of a group may end up off.
 void Transfer(TransferDirection direction, QAbstractButton& button, bool& isOn);
 

@@ -6,7 +6,7 @@
 
 std::string ReadAssigneeName(TDataBase& database, RecordId task);
 
-enum class [[nodiscard]] LinkResult{Failed, Linked, LinkedToNewAssignee};
+enum class LinkResult { Failed, Linked, LinkedToNewAssignee };
 
 // Adds an assignee when none has exactly this name. A failure leaves the task's link as it was.
-LinkResult LinkAssignee(TDataBase& database, RecordId task, const std::string& name);
+[[nodiscard]] LinkResult LinkAssignee(TDataBase& database, RecordId task, const std::string& name);

@@ -121,6 +121,17 @@ TEST_F(CommandHandlers, TheFilterHidesTasksFromTheViewAndFromTheExport)
     EXPECT_EQ(ExportedText(), "1,Swim,Bob,03/15/96,,03/15/96,\r\n");
 }
 
+TEST_F(CommandHandlers, ALayoutMadeBehindTheFilterDialogDoesNotOutliveItsCancel)
+{
+    StartWith({Taxes});
+    Run(Command::Filter, [&](QWidget& dialog) {
+        ClickRow(dialog, "work.dlm");
+        App->Container().RefreshViews();
+        ClickButton(dialog, "Cancel");
+    });
+    EXPECT_THAT(Shown(), Contains("Taxes"));
+}
+
 TEST_F(CommandHandlers, ASharedCalendarIsDrawnGuardedRememberedAndClosed)
 {
     WriteCalendar(Directory / "team.dlm", {Taxes});

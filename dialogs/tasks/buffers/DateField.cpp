@@ -1,6 +1,6 @@
 #include "dialogs/tasks/buffers/DateField.h"
 
-#include "platform/os/Strings.h"
+#include "dialogs/tasks/buffers/Checks.h"
 
 DateField::DateField(DayNumber day)
     : Given(day)
@@ -21,7 +21,11 @@ bool DateField::IsAsGiven() const
 
 TextId DateField::Validate() const
 {
-    return IsAsGiven() ? TextId::None : TJulianDate().Parse(Text);
+    if (IsAsGiven())
+        return TextId::None;
+    // A year that is left blank or half typed would be read as one of 2000 to 2009.
+    const bool hasWholeYear = !Text.ends_with(' ');
+    return FirstError({TJulianDate().Parse(Text), Require(hasWholeYear, TextId::BadDay)});
 }
 
 DayNumber DateField::Value() const

@@ -22,10 +22,9 @@ RecurrenceMethod MethodOf(uint32_t mask)
 // Every ticked month must have the day, in the current year.
 TextId ValidateDay(const RecurrenceBuffer& buffer)
 {
-    const int64_t day = LeadingNumber(buffer.Day);
     const int year = TJulianDate().GetYear();
     for (int month = January; month <= December; ++month) {
-        if (buffer.Months[month - January] && (day < 1 || day > TJulianDate::DaysInMonth(month, year)))
+        if (buffer.Months[month - January] && !IsNumberIn(buffer.Day, 1, TJulianDate::DaysInMonth(month, year)))
             return TextId::BadDay;
     }
     return TextId::None;
@@ -33,7 +32,7 @@ TextId ValidateDay(const RecurrenceBuffer& buffer)
 
 } // namespace
 
-RecurrenceBuffer RecurrenceBuffer::Decode(const RecurrenceRule& rule)
+RecurrenceBuffer RecurrenceBuffer::DecodeRecurrence(const RecurrenceRule& rule)
 {
     RecurrenceBuffer buffer{.Method = MethodOf(rule.Mask), .EndDate = DateField(rule.EndDate)};
     switch (buffer.Method) {
@@ -55,7 +54,7 @@ RecurrenceBuffer RecurrenceBuffer::Decode(const RecurrenceRule& rule)
     return buffer;
 }
 
-RecurrenceRule RecurrenceBuffer::Encode() const
+RecurrenceRule RecurrenceBuffer::EncodeRecurrence() const
 {
     RecurrenceRule rule{.Mask = RecurrenceRule::NonRecurring, .EndDate = EndDate.Value()};
     switch (Method) {
@@ -76,11 +75,11 @@ RecurrenceRule RecurrenceBuffer::Encode() const
     return rule;
 }
 
-TextId RecurrenceBuffer::Validate() const
+TextId RecurrenceBuffer::ValidateRecurrence() const
 {
     const bool hasInterval = Method == RecurrenceMethod::FixedInterval;
     return FirstError({
-        hasInterval ? RequireNumber(Interval, 1, MaxInterval, TextId::BadInterval) : TextId::None,
+        hasInterval ? Require(IsNumberIn(Interval, 1, MaxInterval), TextId::BadInterval) : TextId::None,
         Method == RecurrenceMethod::DayOfMonth ? ValidateDay(*this) : TextId::None,
         EndDate.IsBlank() ? TextId::None : EndDate.Validate(),
     });
@@ -89,5 +88,5 @@ TextId RecurrenceBuffer::Validate() const
 bool RecurrenceBuffer::operator==(const RecurrenceBuffer& other) const
 {
     // A rule cannot tell a mistyped end date from none.
-    return Encode() == other.Encode() && EndDate == other.EndDate;
+    return EncodeRecurrence() == other.EncodeRecurrence() && EndDate == other.EndDate;
 }

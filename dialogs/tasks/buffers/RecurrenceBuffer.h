@@ -10,9 +10,9 @@ struct RecurrenceBuffer {
     static constexpr int MaxInterval = 999;
 
     // The options of the other methods are clear. A yearly rule counts as non-recurring.
-    static RecurrenceBuffer Decode(const RecurrenceRule& rule);
-    RecurrenceRule Encode() const;
-    TextId Validate() const;
+    static RecurrenceBuffer DecodeRecurrence(const RecurrenceRule& rule);
+    RecurrenceRule EncodeRecurrence() const;
+    TextId ValidateRecurrence() const;
 
     // The options of a method that is not chosen make no difference.
     bool operator==(const RecurrenceBuffer& other) const;

@@ -35,7 +35,7 @@ void TaskEntryBuffer::Load(const TaskRecord& record)
     EndTime = TimeField::FromValue(record.EndTime);
     Alarm = (record.Flags & TaskFlag::Alarm) != 0;
     KeyEvent = (record.Flags & TaskFlag::KeyEvent) != 0;
-    Recurrence = RecurrenceBuffer::Decode(record.Recurrence);
+    Recurrence = RecurrenceBuffer::DecodeRecurrence(record.Recurrence);
     YearlyByWeekday = (record.Recurrence.Mask & YearlyOnWeekday) == YearlyOnWeekday;
 }
 
@@ -50,7 +50,7 @@ void TaskEntryBuffer::Store(TaskRecord& record) const
         record.EndTime = EndTime.On(record.StartDate).GetValue();
     }
     if (HasRecurrencePage())
-        record.Recurrence = Recurrence.Encode();
+        record.Recurrence = Recurrence.EncodeRecurrence();
     else if (Kind == TaskKind::Anniversary && Recurrence.Method == RecurrenceMethod::NonRecurring)
         record.Recurrence.Mask = YearlyByWeekday ? YearlyOnWeekday : RecurrenceRule::Yearly;
 }
@@ -59,9 +59,9 @@ TextId TaskEntryBuffer::Validate() const
 {
     return FirstError({
         ValidateDescription(),
-        RequireNumber(PriorNotice, 0, MaxPriorNotice, TextId::BadPriorNotice),
+        Require(IsNumberIn(PriorNotice, 0, MaxPriorNotice), TextId::BadPriorNotice),
         ValidateDates(),
         Kind == TaskKind::Event ? ValidateTimes(*this) : TextId::None,
-        HasRecurrencePage() ? Recurrence.Validate() : TextId::None,
+        HasRecurrencePage() ? Recurrence.ValidateRecurrence() : TextId::None,
     });
 }

@@ -1,6 +1,6 @@
 #include "dialogs/tasks/buffers/TimeField.h"
 
-#include "platform/os/Strings.h"
+#include "dialogs/tasks/buffers/Checks.h"
 
 namespace {
 
@@ -27,7 +27,11 @@ TimeField TimeField::FromSlot(TimeSlot slot)
 
 TextId TimeField::Validate() const
 {
-    return TEnhTime(NoTime).Parse(Text, IsPm, TJulianDate());
+    // Parsing passes over other characters: "8:30p" would be stored as the morning, and "10.30" as ten o'clock.
+    return FirstError({
+        TEnhTime(NoTime).Parse(Text, IsPm, TJulianDate()),
+        Require(HasOnly(Text, "0123456789: "), TextId::BadTimeFormat),
+    });
 }
 
 TEnhTime TimeField::On(DayNumber day) const

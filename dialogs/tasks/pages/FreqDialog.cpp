@@ -55,5 +55,5 @@ void TFreqDialog::TransferMethod(TransferDirection direction)
     if (direction == TransferDirection::ToBuffer)
         Buffer.Method = static_cast<RecurrenceMethod>(Methods.checkedId());
     else
-        Methods.button(static_cast<int>(Buffer.Method))->setChecked(true);
+        TurnOn(*Methods.button(static_cast<int>(Buffer.Method)));
 }

@@ -107,3 +107,10 @@ TEST_F(AssigneeList, HelpOpensItsTopicAndEnterCloses)
     Press(Qt::Key_Return);
     EXPECT_FALSE(Dialog->isVisible());
 }
+
+TEST_F(AssigneeList, TheFirstPressOfDownSelectsTheFirstName)
+{
+    Press(Qt::Key_Down);
+    Rename("Al");
+    EXPECT_THAT(Rows(*Dialog), ElementsAre("Al", "Émile", "Zoe"));
+}

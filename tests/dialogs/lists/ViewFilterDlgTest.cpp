@@ -31,8 +31,10 @@ protected:
         ASSERT_TRUE(own.Open(TDataBase::OpenMode::ReadOnly));
         Calendars.SetPrimaryFile(own);
 
+        constexpr int TeamSize = 60;
         std::vector<AssignedTask> team;
-        for (int number = 0; number < 60; ++number)
+        team.reserve(TeamSize);
+        for (int number = 0; number < TeamSize; ++number)
             team.emplace_back(Event("Shift", day), "Worker " + std::to_string(number));
         WriteCalendar(TeamFile.toStdString(), team);
         ASSERT_TRUE(Calendars.OpenSharedFile(TeamFile.toStdString()));

@@ -133,6 +133,17 @@ TEST_F(FileSettings, AFaceThatIsNotInstalledIsKeptUntilAnotherIsPicked)
     EXPECT_EQ(Prefs.FaceName, "Liberation Sans");
 }
 
+TEST_F(FileSettings, TheDefaultFaceCanBePickedWhetherOrNotItIsInstalled)
+{
+    Prefs.FaceName = "Liberation Sans";
+    Edit([](QWidget&) {
+        TurnPages(1);
+        Press(Qt::Key_F, Qt::AltModifier);
+        Type("Times N");
+    });
+    EXPECT_EQ(Prefs.FaceName, "Times New Roman");
+}
+
 TEST_F(FileSettings, ASchemeReplacesTheColorsAndTheFirstEntryBringsThemBack)
 {
     const SchemeColors own = {1, 2, 3, 4, 5, 6, 7};

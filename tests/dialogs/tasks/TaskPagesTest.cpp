@@ -275,3 +275,17 @@ TEST_F(TaskPages, TabVisitsEveryFieldInReadingOrderAndEachHasAName)
         });
     }
 }
+
+TEST_F(TaskPages, TheKeyboardEntersAGroupOfRadioButtonsAtTheOneThatIsOn)
+{
+    Open({With(Event("Weekly", Valentine), {0x48, NoDate, 1})});
+    Edit(Given(1), [&] {
+        Press(Qt::Key_PageDown, Qt::ControlModifier);
+        EXPECT_TRUE(Child(*Editor, "fixedInterval").hasFocus());
+        PressIn("interval", Qt::Key_Tab);
+        EXPECT_TRUE(Child(*Editor, "inWeeks").hasFocus());
+        Press(Qt::Key_Up);
+        Click("Close", Answer::Yes);
+    });
+    EXPECT_EQ(Stored().at(0).Task.Recurrence, (RecurrenceRule{0x28, NoDate, 1}));
+}
