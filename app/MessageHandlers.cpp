@@ -52,7 +52,8 @@ void TdlApp::EvTaskSaved(RecordId task)
 
 void TdlApp::EvAlarmTick(int64_t minute)
 {
-    if (!SysPrefs.Alarms)
+    // A tick may still be on its way when the main window closes.
+    if (!SysPrefs.Alarms || !CurrentDataBase)
         return;
     for (const std::string& alarm : Alarms.DueAlarms(Indexes.OwnTasks, minute, SysPrefs.GetAlarmMinutes())) {
         Beep();

@@ -52,6 +52,14 @@ TEST_F(MessageHandlers, NoAlarmSoundsWhileAlarmsAreOff)
     EXPECT_THAT(User.Boxes, IsEmpty());
 }
 
+TEST_F(MessageHandlers, NoAlarmOutlivesTheMainWindow)
+{
+    StartWith({Alarmed("Call", 915)});
+    App->Frame().findChild<TTimeGadget*>()->Tick();
+    ASSERT_TRUE(Exit());
+    EXPECT_THAT(User.Boxes, IsEmpty());
+}
+
 TEST_F(MessageHandlers, TheViewFollowsEachSaveAndDeletionWhileTheEditorIsOpen)
 {
     StartWith({Deadline("Taxes", Today())});
