@@ -20,9 +20,6 @@ TPropertyDialog::TPropertyDialog(QWidget* parent, SheetStyle style)
     , Buttons(new QWidget(this))
     , Style(style)
 {
-    // The sheet moves the focus itself, and some styles would not mark it before the first Tab.
-    setAttribute(Qt::WA_KeyboardFocusChange);
-
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(Margin, Margin, Margin, Margin);
     column->setSpacing(GapAboveButtons);
@@ -79,6 +76,14 @@ void TPropertyDialog::SetupWindow()
 
     if (Style & PDS_CENTER)
         CenterOnScreen(*this);
+}
+
+void TPropertyDialog::showEvent(QShowEvent* event)
+{
+    // The sheet moves the focus itself, and some styles would not mark it before the first Tab.
+    // Showing a window clears the attribute, so it cannot be set earlier.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    QDialog::showEvent(event);
 }
 
 bool TPropertyDialog::SelectPage(int index)
