@@ -49,6 +49,7 @@ constexpr std::pair<TextId, std::string_view> Texts[] = {
      "The minute entered for a time was invalid. All times should be in the form HH:MM where minute is 0 to 59."},
     {TextId::BadTimeFormat, "A time was entered in an invalid format.  All times should be in the form HH:MM. Military "
                             "time (i.e. 20:30, vice 8:30) is permitted."},
+    {TextId::BadYear, "The year specified is not valid.  It must have two digits."},
     {TextId::EndDateBeforeStart, "The ending date in the range you specified was prior to the starting date.  The "
                                  "start date must be at least one day before the end date."},
 };

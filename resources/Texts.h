@@ -40,6 +40,7 @@ enum class [[nodiscard]] TextId{
     BadHour = 10108,
     BadMinute = 10109,
     BadTimeFormat = 10110,
+    BadYear = 10111,
     EndDateBeforeStart = 10201,
 };
 

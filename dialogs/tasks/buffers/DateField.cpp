@@ -25,7 +25,7 @@ TextId DateField::Validate() const
         return TextId::None;
     // A year that is left blank or half typed would be read as one of 2000 to 2009.
     const bool hasWholeYear = !Text.ends_with(' ');
-    return FirstError({TJulianDate().Parse(Text), Require(hasWholeYear, TextId::BadDay)});
+    return FirstError({TJulianDate().Parse(Text), Require(hasWholeYear, TextId::BadYear)});
 }
 
 DayNumber DateField::Value() const
