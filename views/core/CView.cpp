@@ -25,6 +25,11 @@ bool CanBeSelected(RectKind kind)
     return StandsForTask(kind) || StandsForDay(kind) || kind == RectKind::TimeRuler;
 }
 
+bool KeysCanReach(RectKind kind)
+{
+    return kind == RectKind::Date || kind == RectKind::TaskRow;
+}
+
 // A point just beyond the edge of `rect` that an arrow key points at.
 std::optional<TPoint> ProbeFor(int key, const TRect& rect)
 {
@@ -87,11 +92,16 @@ void TCView::Paint(Canvas& canvas) const
 {
     canvas.FillRect(ToTRect(rect()), Container.Prefs().GetColor(ColorRole::Background));
     for (const auto& rect : Rects) {
-        if (canvas.IsVisible(*rect) && (!rect->IsScrollRow() || rect->Overlaps(ScrollArea)))
+        if (canvas.IsVisible(*rect) && IsInSight(*rect))
             rect->Paint(canvas);
     }
     if (ShownBalloon && Selected)
         ShownBalloon->DrawItemTip(canvas, ClientRect(), *Selected, Container.Fonts()[FontRole::Balloon]);
+}
+
+bool TCView::IsInSight(const TCalRectBase& rect) const
+{
+    return !rect.IsScrollRow() || rect.Overlaps(ScrollArea);
 }
 
 TCalRectBase* TCView::HitTest(TPoint point, const std::function<bool(RectKind)>& wanted) const
@@ -144,6 +154,11 @@ void TCView::EraseTip()
 
 bool TCView::KeyDown(int key)
 {
+    if (key == Qt::Key_Space) {
+        if (!Selected || !IsInSight(*Selected))
+            SelectFirstInSight();
+        return true;
+    }
     if (!Selected)
         return false;
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -158,15 +173,32 @@ bool TCView::KeyDown(int key)
 
 void TCView::MoveSelection(TPoint probe)
 {
-    const auto isReachable = [](RectKind kind) { return kind == RectKind::Date || kind == RectKind::TaskRow; };
-    if (TCalRectBase* rect = ClientRect().Contains(probe) ? HitTest(probe, isReachable) : nullptr)
+    if (TCalRectBase* rect = ClientRect().Contains(probe) ? HitTest(probe, KeysCanReach) : nullptr)
         Select(*rect);
+}
+
+// In a calendar that shows the current date, that day counts as the first.
+void TCView::SelectFirstInSight()
+{
+    const DayNumber current = Container.CurrentDateOrToday();
+    TCalRectBase* first = nullptr;
+    for (const auto& rect : Rects) {
+        const bool isOffered = KeysCanReach(rect->Kind()) && rect->PopupMenu && IsInSight(*rect);
+        if (isOffered && (!first || rect->Date() == current))
+            first = rect.get();
+    }
+    if (first)
+        Select(*first);
 }
 
 void TCView::ShowPopupMenu(TPoint point)
 {
-    if (Selected && Selected->PopupMenu)
-        Selected->PopupMenu->popup(mapToGlobal(ToQPoint(point)));
+    if (!Selected || !Selected->PopupMenu)
+        return;
+    // The view and the zoomed day each have a selection, but the container knows only the later one.
+    if (StandsForTask(Selected->Kind()))
+        Container.SelectTask({Selected->FileIndex(), Selected->TaskId()});
+    Selected->PopupMenu->popup(mapToGlobal(ToQPoint(point)));
 }
 
 void TCView::ZoomSelected()

@@ -48,7 +48,7 @@ protected:
     virtual void EndSelect() {}
     virtual void ZoomSelected();
     // False for a key that means nothing here.
-    bool KeyDown(int key);
+    virtual bool KeyDown(int key);
 
     // The screen's rects are new, and every pointer to the old ones is stale.
     virtual void LaidOut() {}
@@ -84,7 +84,9 @@ protected:
     DayNumber EndDate = NoDate;
 
 private:
+    bool IsInSight(const TCalRectBase& rect) const;
     void ShowPopupMenu(TPoint point);
+    void SelectFirstInSight();
     void MoveSelection(TPoint probe);
 
     const TBalloonHelp* ShownBalloon = nullptr;

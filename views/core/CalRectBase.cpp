@@ -17,6 +17,11 @@ const TViewPrefs& TCalRectBase::Prefs() const
     return Container.Prefs();
 }
 
+FontRole TCalRectBase::FontToFit(std::string_view text, int width) const
+{
+    return Fonts[FontRole::Label].TextWidth(text) <= width ? FontRole::Label : FontRole::Entry;
+}
+
 int TCalRectBase::DrawRectText(Canvas& canvas, std::string_view text, const TRect& area, FontRole font,
                                TextFormat format) const
 {

@@ -59,6 +59,8 @@ protected:
     Color Ground(Color normal) const { return IsSelected ? Prefs().GetHighlight() : normal; }
     Color InkOn(Color ground) const { return Prefs().InkOn(ground); }
     int FontHeight(FontRole font) const { return Fonts.FontHeight(font); }
+    // The font of a label, or the smaller one of an entry where `text` would be cut.
+    FontRole FontToFit(std::string_view text, int width) const;
     // In the Text colour. Returns the height of the text.
     int DrawRectText(Canvas& canvas, std::string_view text, const TRect& area, FontRole font,
                      TextFormat format = {}) const;

@@ -32,7 +32,11 @@ void TColumnHdrRect::Paint(Canvas& canvas) const
     const TRect titles = {Left, Caption.empty() ? Top : Top + Height() / 2, Right, inner.Bottom};
     for (size_t index = 0; index < Columns.size(); ++index) {
         const TRect cell = GetColumn(index, titles);
-        DrawRectText(canvas, Columns[index].Title, cell.Inset(2, 0), FontRole::Label, {Align::Center});
+        const TRect room = cell.Inset(2, 0);
+        const std::string_view title = Columns[index].Title;
+        // A smaller title keeps to the middle of the line.
+        DrawRectText(canvas, title, room.WithHeight(FontHeight(FontRole::Label)), FontToFit(title, room.Width()),
+                     {Align::Center, VerticalAlign::Middle});
         if (index > 0)
             canvas.DrawLine({cell.Left, cell.Top}, {cell.Left, cell.Bottom}, GetPen(ColorRole::Lines));
     }

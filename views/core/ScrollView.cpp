@@ -6,6 +6,26 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+namespace {
+
+QScrollBar::SliderAction ScrollStepFor(int key)
+{
+    switch (key) {
+    case Qt::Key_PageUp:
+        return QScrollBar::SliderPageStepSub;
+    case Qt::Key_PageDown:
+        return QScrollBar::SliderPageStepAdd;
+    case Qt::Key_Home:
+        return QScrollBar::SliderToMinimum;
+    case Qt::Key_End:
+        return QScrollBar::SliderToMaximum;
+    default:
+        return QScrollBar::SliderNoAction;
+    }
+}
+
+} // namespace
+
 TScrollView::TScrollView(TCalendarContainer& container)
     : TCView(container)
     , Bar(new QScrollBar(Qt::Vertical, this))
@@ -36,6 +56,15 @@ void TScrollView::BeginRows(const RectBuilder& page)
 void TScrollView::LaidOut()
 {
     UpdateScrollRange();
+}
+
+bool TScrollView::KeyDown(int key)
+{
+    const QScrollBar::SliderAction step = ScrollStepFor(key);
+    if (step == QScrollBar::SliderNoAction)
+        return TCView::KeyDown(key);
+    Bar->triggerAction(step);
+    return true;
 }
 
 void TScrollView::UpdateScrollRange()

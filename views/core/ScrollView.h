@@ -19,6 +19,7 @@ protected:
     // Says that the rows scroll between the top and the bottom of what is still free on the page.
     void BeginRows(const RectBuilder& page);
     void LaidOut() override;
+    bool KeyDown(int key) override;
 
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;

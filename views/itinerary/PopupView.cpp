@@ -6,8 +6,6 @@
 #include "views/core/StaticRect.h"
 #include "views/itinerary/DayAgenda.h"
 
-#include <QKeyEvent>
-
 namespace {
 
 constexpr TSize LeastOpeningSize = {400, 160};
@@ -34,6 +32,9 @@ TPopupView::TPopupView(TCalendarContainer& container, const TRect& zoomed, const
     // A tool window stays above its parent and keeps the parent's shortcuts. Where a program may not place its windows,
     // as on Wayland, the desktop puts it over the parent and only the size counts.
     setWindowFlags(Qt::Tool);
+    // Qt would show the program's name in place of an empty title.
+    setWindowTitle(" ");
+    setAccessibleName("Zoomed day");
     setGeometry(KeptOnScreen(ToQRect(PlaceOver(zoomed, bounds))));
 }
 
@@ -48,12 +49,9 @@ void TPopupView::BuildRects(Canvas& canvas, const TFontSet& fonts, TRect area, R
     AddAgendaRows(page, agenda, {&ItemBalloon, ItemMenu});
 }
 
-void TPopupView::keyPressEvent(QKeyEvent* event)
+bool TPopupView::KeyDown(int key)
 {
-    if (event->key() == Qt::Key_Escape)
-        close();
-    else
-        TScrollView::keyPressEvent(event);
+    return key == Qt::Key_Escape ? close() : TScrollView::KeyDown(key);
 }
 
 void TPopupView::closeEvent(QCloseEvent*)

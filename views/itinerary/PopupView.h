@@ -12,8 +12,8 @@ public:
 
 protected:
     void ZoomSelected() override { EditSelectedTask(); }
+    bool KeyDown(int key) override;
 
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

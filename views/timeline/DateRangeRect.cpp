@@ -52,14 +52,19 @@ void TDateRangeRect::DrawColumn(Canvas& canvas, int column) const
     canvas.DrawLine({box.Left, tickTop}, {box.Left, Bottom}, GetPen(ColorRole::Lines));
 }
 
-// It may run on over the next columns, but not into the next heading.
+// It may run on over the next columns. One that would run into the next heading is left out.
 void TDateRangeRect::DrawHeading(Canvas& canvas, int column) const
 {
     int next = column + 1;
     while (next < Columns->Count() && !StartsHeading(next))
         ++next;
-    const int right = next < Columns->Count() ? ColumnBox(next).Left : Right - 1;
-    DrawRectText(canvas, Heading(column), {ColumnBox(column).Left + 1, Top + Margin, right, Bottom}, FontRole::Label);
+    const bool isLast = next == Columns->Count();
+    const TRect room = {ColumnBox(column).Left + 1, Top + Margin, (isLast ? Right : ColumnBox(next).Left) - 1, Bottom};
+
+    const std::string heading = Heading(column);
+    const FontRole font = FontToFit(heading, room.Width());
+    if (isLast || Fonts[font].TextWidth(heading) <= room.Width())
+        DrawRectText(canvas, heading, room, font);
 }
 
 TRect TDateRangeRect::ColumnBox(int column) const

@@ -1,5 +1,7 @@
 #include "tests/support/views/ViewTest.h"
 
+#include <QTest>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -51,6 +53,33 @@ TEST_F(SelectedTask, OnlyYesDeletesIt)
         EXPECT_THAT(User.TakeTexts(), ElementsAre("Delete selected event from calendar?"));
     }
     EXPECT_THAT(Host.Posted, ElementsAre(UserMessage{.Id = WM_TASK_DELETED, .Task = 2}));
+}
+
+TEST_F(SelectedTask, TheMenuActsOnTheRowOfItsOwnWindow)
+{
+    Open({Event("First", Today(), 900), Event("Second", Today(), 1000)});
+    Container.RefreshViews();
+    Click(At("First"));
+    Container.OpenPopupView({});
+    TCView* popup = Container.PopupView();
+    QTest::mouseClick(popup, Qt::LeftButton, {}, ToQPoint(CenterOf(Painted(popup).Find("Second").Cell)));
+
+    User.Answers = {Answer::Yes};
+    Choose("Delete");
+    EXPECT_THAT(Host.Posted, ElementsAre(UserMessage{.Id = WM_TASK_DELETED, .Task = 1}));
+}
+
+TEST_F(SelectedTask, SpaceSelectsTheFirstTaskWhileThereIsNone)
+{
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Return})
+        Press(key);
+    EXPECT_EQ(Container.View()->GetSelected(), nullptr);
+
+    Press(Qt::Key_Space);
+    EXPECT_EQ(Container.SelectedTask(), (TaskKey{OwnFile, 2}));
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Space);
+    EXPECT_NE(Container.SelectedTask().File, OwnFile);
 }
 
 TEST_F(SelectedTask, ASharedOneIsNeitherEditedNorDeleted)

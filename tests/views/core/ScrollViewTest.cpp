@@ -73,6 +73,21 @@ TEST_F(ScrollView, TheWheelScrollsWholeRows)
     EXPECT_EQ(FirstRowShown(), 0);
 }
 
+TEST_F(ScrollView, TheKeyboardReachesEveryRow)
+{
+    const std::pair<Qt::Key, int> steps[] = {
+        {Qt::Key_PageDown, 5}, {Qt::Key_End, 39}, {Qt::Key_PageUp, 34}, {Qt::Key_Home, 0}};
+    for (const auto& [key, row] : steps) {
+        Press(key);
+        EXPECT_EQ(FirstRowShown(), row);
+    }
+
+    Press(Qt::Key_Space);
+    Press(Qt::Key_End);
+    Press(Qt::Key_Space);
+    EXPECT_EQ(Container.FindTask(Container.SelectedTask())->Description, "Row 39");
+}
+
 TEST_F(ScrollView, RowsUnderTheHeadingsAreNeitherSeenNorHit)
 {
     const std::vector<TRect> header = RectsOf(RectKind::ColumnHeader);

@@ -139,6 +139,16 @@ TEST_F(TimeLineView, TheRulerNamesAMonthOrYearWhereItChanges)
     EXPECT_THAT(RectPainted(RectKind::Date).Strings(), ElementsAre("1996", "Q3", "Q4", "1997", "Q1"));
 }
 
+TEST_F(TimeLineView, AHeadingShrinksOrGivesWayToTheNext)
+{
+    ShowFrom(Date(1996, 12, 20), ZoomLevel::Month);
+    const RecordingCanvas months = RectPainted(RectKind::Date);
+    EXPECT_LT(months.Find("1996").Cell.Right, MonthWidth);
+
+    ShowFrom(Date(1996, 12, 20), ZoomLevel::Quarter, 3 * DayWidth);
+    EXPECT_THAT(RectPainted(RectKind::Date).Strings(), ElementsAre("Q4", "1997", "Q1", "Q2"));
+}
+
 TEST_F(TimeLineView, RowsCoverEveryDayOfTheColumnsAndGoByDateOrAssignee)
 {
     Open({{Deadline("Last day", Date(1996, 5, 31)), "Ann"},
