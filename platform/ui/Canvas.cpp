@@ -106,7 +106,7 @@ int Canvas::DrawText(std::string_view text, const TRect& area, const Font& font,
         const int width = font.TextWidth(line);
         const int left = LeftEdge(area, width, format.Horizontal);
         const TRect cell = {left, top, left + width, top + font.Height()};
-        const TRect seen = format.Clip ? cell.Intersection(area) : cell;
+        const TRect seen = cell.Intersection(area);
         if (!seen.IsEmpty() && IsVisible(seen))
             DrawTextLine({line, {left, top}, seen == cell ? std::nullopt : std::optional(area)}, font, ink);
         top += font.Height();
@@ -114,7 +114,7 @@ int Canvas::DrawText(std::string_view text, const TRect& area, const Font& font,
     return height;
 }
 
-TSize Canvas::WrappedExtent(std::string_view text, const Font& font, int width)
+TSize Canvas::WrappedExtent(std::string_view text, const Font& font, int width) const
 {
     const std::string printable = Printable(text);
     TSize extent;

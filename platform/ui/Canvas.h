@@ -22,7 +22,6 @@ struct TextFormat {
     Align Horizontal = Align::Left;
     VerticalAlign Vertical = VerticalAlign::Top;
     bool WordWrap = false;
-    bool Clip = true;
 };
 
 // One line of text, ready to be put on a device. It holds no control characters.
@@ -54,7 +53,7 @@ public:
     // Returns the height of the whole text, seen or not.
     int DrawText(std::string_view text, const TRect& area, const Font& font, Color ink, TextFormat format = {});
     // The size of the text when it is wrapped at `width`. A word that is wider still gets a line of its own.
-    static TSize WrappedExtent(std::string_view text, const Font& font, int width);
+    TSize WrappedExtent(std::string_view text, const Font& font, int width) const;
 
 protected:
     virtual void DrawTextLine(const TextLine& line, const Font& font, Color ink);

@@ -1,6 +1,7 @@
 #include "views/actions/ActionRect.h"
 
 #include "views/actions/PercentBar.h"
+#include "views/core/RectBuilder.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TActionRect::TActionRect(const RectBuilder& page, const TRect& area, RectActions
     : ListRow(page, area, actions, task.Key(), header)
     , Day(today)
 {
-    Bottom += std::max(RemarkHeight(DescriptionColumn, task.Notes), LineHeight());
+    Bottom += std::max(RemarkHeight(page.Surface, DescriptionColumn, task.Notes), LineHeight());
 }
 
 void TActionRect::PaintTask(Canvas& canvas, const TVitalTaskInfo& task) const
@@ -71,7 +72,6 @@ void TActionRect::PaintTask(Canvas& canvas, const TVitalTaskInfo& task) const
 void TActionRect::PaintPercentBar(Canvas& canvas, int percent) const
 {
     const int top = Top + LineHeight();
-    const TRect bar = {Column(StartColumn).Left + BarMargin, top, Column(GoalColumn).Right - BarMargin,
-                       top + LineHeight() - 1};
-    DrawPercentBar(canvas, bar, percent, Prefs(), Fonts);
+    const TRect span = {Column(StartColumn).Left, top, Column(GoalColumn).Right, top + LineHeight() - Fonts.Scaled(1)};
+    DrawPercentBar(canvas, span.Inset(Fonts.Scaled(BarMargin), 0), percent, Prefs(), Fonts);
 }

@@ -48,11 +48,11 @@ struct TCalendarView::ShownTasks {
 TCalendarView::TCalendarView(TCalendarContainer& container, ViewKind kind)
     : TCView(container)
     , AddMenu(MakeMenu({
-          {"Add &Event...", [this] { CmAddTask(TaskKind::Event); }},
-          {"Add &Phase...", [this] { CmAddTask(TaskKind::Phase); }},
-          {"Add &Deadline...", [this] { CmAddTask(TaskKind::Deadline); }},
-          {"Add &Anniversary...", [this] { CmAddTask(TaskKind::Anniversary); }},
-          {"Add Action &Item...", [this] { CmAddActionItem(); }},
+          {"Add &Event...", [this] { AddTaskOnCurrentDate(TaskKind::Event); }},
+          {"Add &Phase...", [this] { AddTaskOnCurrentDate(TaskKind::Phase); }},
+          {"Add &Deadline...", [this] { AddTaskOnCurrentDate(TaskKind::Deadline); }},
+          {"Add &Anniversary...", [this] { AddTaskOnCurrentDate(TaskKind::Anniversary); }},
+          {"Add Action &Item...", [this] { AddActionItem(Container.CurrentDate(), Container.CurrentDate()); }},
           {},
           {"&Zoom", [this] { ZoomSelected(); }},
       }))
@@ -216,15 +216,4 @@ void TCalendarView::AddDayCells(RectBuilder& page, const Grid& grid, int row, Sh
             page.Add<TDateRect>(grid.Cell(row, column), RectActions{&DayBalloon, AddMenu}, day, CellStyle(),
                                 std::move(tasks.ByDay[day - StartDate]));
     }
-}
-
-void TCalendarView::CmAddTask(TaskKind kind)
-{
-    Container.App.EditTask({.Kind = kind, .StartDate = Container.CurrentDate()});
-}
-
-void TCalendarView::CmAddActionItem()
-{
-    const DayNumber day = Container.CurrentDate();
-    Container.App.EditActionItem({.Kind = TaskKind::ActionItem, .StartDate = day, .EndDate = day});
 }

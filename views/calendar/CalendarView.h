@@ -1,6 +1,5 @@
 #pragma once
 
-#include "store/schedule/TaskTemplate.h"
 #include "views/calendar/DateRect.h"
 #include "views/core/CView.h"
 
@@ -29,9 +28,6 @@ private:
     void AddWeekdayHeaders(RectBuilder& page, const Grid& grid) const;
     void AddPhaseBars(RectBuilder& page, const Grid& grid, int row, const ShownTasks& tasks) const;
     void AddDayCells(RectBuilder& page, const Grid& grid, int row, ShownTasks& tasks) const;
-
-    void CmAddTask(TaskKind kind);
-    void CmAddActionItem();
 
     const TBalloonHelp DayBalloon{TextId::CalendarDayTip};
     QMenu* AddMenu;

@@ -3,12 +3,6 @@
 #include "platform/os/Strings.h"
 #include "views/core/CalendarContainer.h"
 
-namespace {
-
-constexpr int Margin = 2;
-
-} // namespace
-
 TDateRect::TDateRect(const RectBuilder& page, const TRect& area, RectActions actions, DayNumber day, Style style,
                      std::vector<TDateItem> items)
     : TCalRectBase(page, area, actions)
@@ -23,8 +17,8 @@ void TDateRect::Paint(Canvas& canvas) const
 {
     canvas.DrawRectangle(*this, GetPen(ColorRole::Border), Ground(GetColor(ColorRole::Background)));
     const int boxWidth = PaintDayBox(canvas);
-    const int headingHeight = PaintAnniversary(canvas, Left + boxWidth + Margin);
-    PaintEntries(canvas, {Left + Margin, Top + headingHeight + Margin, Right - Margin, Bottom - Margin});
+    const int headingHeight = PaintAnniversary(canvas, Left + boxWidth + TextGap());
+    PaintEntries(canvas, {Left + TextGap(), Top + headingHeight + TextGap(), Right - TextGap(), Bottom - TextGap()});
 }
 
 int TDateRect::PaintDayBox(Canvas& canvas) const
@@ -39,9 +33,9 @@ int TDateRect::PaintDayBox(Canvas& canvas) const
         canvas.DrawRectangle(box, GetPen(ColorRole::Border), GetColor(ColorRole::Fill));
         DrawRectText(canvas, label, box, FontRole::Label, {Align::Right, VerticalAlign::Bottom});
     } else {
-        box.Right += 2 * Margin;
+        box.Right += 2 * TextGap();
     }
-    DrawRectText(canvas, number, box.Inset(Margin, 0).Intersection(*this), FontRole::Heading);
+    DrawRectText(canvas, number, box.Inset(TextGap(), 0).Intersection(*this), FontRole::Heading);
     return box.Width();
 }
 
@@ -54,7 +48,7 @@ int TDateRect::PaintAnniversary(Canvas& canvas, int left) const
 
     const TextFormat format = {.Horizontal = Align::Right, .WordWrap = Prefs().WordWrap};
     const int height =
-        DrawRectText(canvas, first->Description, {left, Top, Right - Margin, Bottom}, FontRole::Label, format);
+        DrawRectText(canvas, first->Description, {left, Top, Right - TextGap(), Bottom}, FontRole::Label, format);
     return format.WordWrap ? height : numberHeight;
 }
 
@@ -80,7 +74,7 @@ int TDateRect::PaintEvent(Canvas& canvas, const TVitalTaskInfo& event, TRect are
     // Draws a text at one end of the area's first line and the assignee at the other, and keeps them apart.
     const auto drawBesideAssignee = [&](const std::string& text, TextFormat format, int leastWidth) {
         const Font& italic = Fonts[FontRole::EntryItalic];
-        const int nameWidth = event.Assignee.empty() ? 0 : italic.TextWidth(event.Assignee) + Margin;
+        const int nameWidth = event.Assignee.empty() ? 0 : italic.TextWidth(event.Assignee) + TextGap();
         const int split = std::min(std::max(area.Right - nameWidth, area.Left + leastWidth), area.Right);
         const int height = canvas.DrawText(text, {area.Left, area.Top, split, area.Bottom}, font, ink, format);
         canvas.DrawText(event.Assignee, {split, area.Top, area.Right, area.Bottom}, italic, ink, {Align::Right});

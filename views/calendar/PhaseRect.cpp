@@ -32,7 +32,7 @@ void TPhaseRect::Paint(Canvas& canvas) const
 int PhaseBarHeight(PhaseLook look, const TFontSet& fonts)
 {
     const int text = fonts.FontHeight(FontRole::Label);
-    return (look == PhaseLook::Flat ? text : text * 5 / 4) + 4;
+    return (look == PhaseLook::Flat ? text : text * 5 / 4) + 2 * TFontSet::BoxPadding;
 }
 
 void DrawPhaseBar(Canvas& canvas, const TRect& bar, PhaseLook look, std::string_view text, Color face,

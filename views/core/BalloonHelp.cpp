@@ -30,11 +30,11 @@ Region RoomiestRegion(const TRect& client, const TRect& item)
 }
 
 // A quarter of the region wide, or wider where the box would otherwise be too tall to be read.
-TSize BoxSize(std::string_view text, const Font& font, const TRect& region)
+TSize BoxSize(const Canvas& canvas, std::string_view text, const Font& font, const TRect& region)
 {
     const int step = std::max(region.Width() / 4, 1);
     for (int width = step;; width += step) {
-        const TSize extent = Canvas::WrappedExtent(text, font, width - 2 * Padding.Width);
+        const TSize extent = canvas.WrappedExtent(text, font, width - 2 * Padding.Width);
         const TSize box = {extent.Width + 2 * Padding.Width, extent.Height + 2 * Padding.Height};
         if (box.Height + PointerLength <= region.Height() || width + step > region.Width())
             return box;
@@ -100,7 +100,7 @@ std::vector<TPoint> Outline(const TRect& box, Side side)
 void TBalloonHelp::DrawItemTip(Canvas& canvas, const TRect& client, const TRect& item, const Font& font) const
 {
     const Region region = RoomiestRegion(client, item);
-    const TRect box = PlaceBox(BoxSize(Text, font, region.Area), region.Where, client, item);
+    const TRect box = PlaceBox(BoxSize(canvas, Text, font, region.Area), region.Where, client, item);
 
     canvas.DrawPolygon(Outline(box, region.Where), {Black}, Yellow);
     canvas.DrawText(Text, box.Inset(Padding.Width, Padding.Height), font, Black, {.WordWrap = true});

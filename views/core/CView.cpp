@@ -234,6 +234,16 @@ void TCView::DeleteSelectedTask()
         Container.App.Post({.Id = WM_TASK_DELETED, .Task = key.Id});
 }
 
+void TCView::AddTaskOnCurrentDate(TaskKind kind)
+{
+    Container.App.EditTask({.Kind = kind, .StartDate = Container.CurrentDate()});
+}
+
+void TCView::AddActionItem(DayNumber start, DayNumber goal)
+{
+    Container.App.EditActionItem({.Kind = TaskKind::ActionItem, .StartDate = start, .EndDate = goal});
+}
+
 QMenu* TCView::MakeMenu(const std::vector<MenuItem>& items)
 {
     auto* menu = new QMenu(this);

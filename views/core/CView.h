@@ -64,6 +64,9 @@ protected:
 
     void EditSelectedTask();
     void DeleteSelectedTask();
+    // Each opens an editor on a new task.
+    void AddTaskOnCurrentDate(TaskKind kind);
+    void AddActionItem(DayNumber start, DayNumber goal);
 
     QMenu* MakeMenu(const std::vector<MenuItem>& items);
     // "Edit..." and "Delete" for the selected task, and then `more`.

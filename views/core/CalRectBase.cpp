@@ -28,14 +28,12 @@ int TCalRectBase::DrawRectText(Canvas& canvas, std::string_view text, const TRec
     return canvas.DrawText(text, area, Fonts[font], GetColor(ColorRole::Text), format);
 }
 
-void TCalRectBase::DrawLabel(Canvas& canvas, std::string_view text, TRect area, FontRole font, Align end,
+void TCalRectBase::DrawLabel(Canvas& canvas, std::string_view text, const TRect& marks, LabelSide side, FontRole font,
                              Color ground) const
 {
-    const int spare = std::max(area.Width() - Fonts[font].TextWidth(text), 0);
-    if (end == Align::Right)
-        area.Left += spare;
-    else
-        area.Right -= spare;
+    const int width = Fonts[font].TextWidth(text);
+    const int left = side == LabelSide::Left ? marks.Left - TextGap() - width : marks.Right + TextGap();
+    const TRect area = TRect{left, marks.Top, left + width, marks.Bottom}.Intersection(Inset(TextGap(), 0));
     if (area.IsEmpty())
         return;
     canvas.FillRect(area, ground);

@@ -52,6 +52,8 @@ public:
     bool IsSelected = false;
 
 protected:
+    enum class LabelSide { Left, Right };
+
     const TViewPrefs& Prefs() const;
     Color GetColor(ColorRole role) const { return Prefs().GetColor(role); }
     Pen GetPen(ColorRole role) const { return {GetColor(role)}; }
@@ -59,13 +61,16 @@ protected:
     Color Ground(Color normal) const { return IsSelected ? Prefs().GetHighlight() : normal; }
     Color InkOn(Color ground) const { return Prefs().InkOn(ground); }
     int FontHeight(FontRole font) const { return Fonts.FontHeight(font); }
+    // Between a text and the line or mark beside it.
+    int TextGap() const { return Fonts.Scaled(2); }
     // The font of a label, or the smaller one of an entry where `text` would be cut.
     FontRole FontToFit(std::string_view text, int width) const;
     // In the Text colour. Returns the height of the text.
     int DrawRectText(Canvas& canvas, std::string_view text, const TRect& area, FontRole font,
                      TextFormat format = {}) const;
-    // One line at the left or the right end of `area`, on a ground of its own so that no grid line runs through it.
-    void DrawLabel(Canvas& canvas, std::string_view text, TRect area, FontRole font, Align end, Color ground) const;
+    // One line beside `marks` and as high, on a ground of its own so that no grid line runs through it.
+    void DrawLabel(Canvas& canvas, std::string_view text, const TRect& marks, LabelSide side, FontRole font,
+                   Color ground) const;
 
     const TCalendarContainer& Container;
     const TFontSet& Fonts;

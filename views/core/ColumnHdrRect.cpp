@@ -6,7 +6,7 @@ TColumnHdrRect::TColumnHdrRect(const RectBuilder& page, const TRect& area, std::
     , IsRowFlag(placement == Placement::ScrollRow)
     , Caption(caption)
 {
-    Bottom = Top + (Caption.empty() ? 1 : 2) * FontHeight(FontRole::Label) + 4;
+    Bottom = Top + Fonts.BoxHeight(FontRole::Label, Caption.empty() ? 1 : 2);
 
     int x = Left;
     for (const ColumnTitle& column : columns) {
@@ -26,13 +26,13 @@ TRect TColumnHdrRect::GetColumn(size_t index, const TRect& row) const
 void TColumnHdrRect::Paint(Canvas& canvas) const
 {
     canvas.FillRect(*this, GetColor(ColorRole::Fill));
-    const TRect inner = Inset(1, 2);
+    const TRect inner = Inset(1, TFontSet::BoxPadding);
     DrawRectText(canvas, Caption, inner, FontRole::Label, {Align::Center});
 
     const TRect titles = {Left, Caption.empty() ? Top : Top + Height() / 2, Right, inner.Bottom};
     for (size_t index = 0; index < Columns.size(); ++index) {
         const TRect cell = GetColumn(index, titles);
-        const TRect room = cell.Inset(2, 0);
+        const TRect room = cell.Inset(TextGap(), 0);
         const std::string_view title = Columns[index].Title;
         // A smaller title keeps to the middle of the line.
         DrawRectText(canvas, title, room.WithHeight(FontHeight(FontRole::Label)), FontToFit(title, room.Width()),

@@ -17,7 +17,7 @@ void ListRow::Paint(Canvas& canvas) const
 
 void ListRow::PaintCell(Canvas& canvas, size_t column, std::string_view text) const
 {
-    DrawRectText(canvas, text, Column(column).Inset(CellPadding, 0), FontRole::Label);
+    DrawRectText(canvas, text, Column(column).Inset(TextGap(), 0), FontRole::Label);
     if (Column(column).Right < Right)
         PaintSeparator(canvas, column);
 }
@@ -28,15 +28,15 @@ void ListRow::PaintSeparator(Canvas& canvas, size_t column) const
     canvas.DrawLine({x, Top}, {x, Bottom}, GetPen(ColorRole::Lines));
 }
 
-int ListRow::RemarkHeight(size_t column, std::string_view text) const
+int ListRow::RemarkHeight(const Canvas& canvas, size_t column, std::string_view text) const
 {
-    const int width = Column(column).Inset(CellPadding, 0).Width();
-    return text.empty() ? 0 : Canvas::WrappedExtent(text, Fonts[FontRole::LabelItalic], width).Height;
+    const int width = Column(column).Inset(TextGap(), 0).Width();
+    return text.empty() ? 0 : canvas.WrappedExtent(text, Fonts[FontRole::LabelItalic], width).Height;
 }
 
 void ListRow::PaintRemark(Canvas& canvas, size_t column, std::string_view text, TextFormat format) const
 {
-    TRect area = Column(column).Inset(CellPadding, 0);
+    TRect area = Column(column).Inset(TextGap(), 0);
     area.Top += LineHeight();
     DrawRectText(canvas, text, area, FontRole::LabelItalic, format);
 }

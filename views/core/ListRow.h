@@ -10,8 +10,6 @@ public:
     void Paint(Canvas& canvas) const final;
 
 protected:
-    static constexpr int CellPadding = 2;
-
     // The ground has been filled.
     virtual void PaintTask(Canvas& canvas, const TVitalTaskInfo& task) const = 0;
 
@@ -22,7 +20,7 @@ protected:
     void PaintSeparator(Canvas& canvas, size_t column) const;
 
     // A remark is wrapped, in italics, below the first line. An empty one has no height.
-    int RemarkHeight(size_t column, std::string_view text) const;
+    int RemarkHeight(const Canvas& canvas, size_t column, std::string_view text) const;
     void PaintRemark(Canvas& canvas, size_t column, std::string_view text,
                      TextFormat format = {.WordWrap = true}) const;
 

@@ -32,7 +32,7 @@ public:
     void AddTitles(TitleSet set, DayNumber start, DayNumber end = NoDate);
 
     const TCalendarContainer& Container;
-    Canvas& Surface;
+    const Canvas& Surface;
     const TFontSet& Fonts;
     const TRect Area;
     RectArray& Rects;

@@ -8,7 +8,7 @@ TStaticRect::TStaticRect(const RectBuilder& page, const TRect& area, std::string
     , FillRole(fillRole)
     , Alignment(alignment)
 {
-    Bottom = Top + FontHeight(font) + 4;
+    Bottom = Top + Fonts.BoxHeight(font);
 }
 
 void TStaticRect::Paint(Canvas& canvas) const

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int Padding = 4;
-constexpr int FrameMargin = 2;
 constexpr int UsualCellsPerLine = 4;
 constexpr int LeastCellWidthInHeights = 3;
 constexpr int MostPercentOfPage = 33;
@@ -41,14 +40,15 @@ void TGridLegend::Paint(Canvas& canvas) const
     const Color fill = GetColor(ColorRole::Fill);
     canvas.FillRect(*this, fill);
 
-    TRect label = Inset(Padding, Padding);
+    const int padding = Fonts.Scaled(Padding);
+    TRect label = Inset(padding, padding);
     label.Left += Height();
     if (IsHighlighted) {
-        TRect frame = Inset(FrameMargin, FrameMargin);
-        frame.Right = std::min(frame.Right, label.Left + Fonts[FontRole::Entry].TextWidth(name) + FrameMargin);
-        canvas.DrawRectangle(frame, {.Ink = InkOn(fill), .Dashed = true}, fill);
+        TRect frame = Inset(TextGap(), TextGap());
+        frame.Right = std::min(frame.Right, label.Left + Fonts[FontRole::Entry].TextWidth(name) + TextGap());
+        canvas.DrawRectangle(frame, {.Ink = InkOn(fill), .Width = Fonts.Scaled(1), .Dashed = true}, fill);
     }
-    const TRect square = Intersection({Left, Top, Left + Height(), Bottom}).Inset(Padding, Padding);
+    const TRect square = Intersection({Left, Top, Left + Height(), Bottom}).Inset(padding, padding);
     canvas.DrawRectangle(square, {Black}, Swatch);
     DrawRectText(canvas, name, label, FontRole::Entry);
 }
@@ -57,7 +57,7 @@ void AddLegend(RectBuilder& page, std::vector<const TAssigneeNode*> assignees)
 {
     assignees.insert(assignees.begin(), nullptr);
     const TRect room = page.Free;
-    const int height = page.Fonts.FontHeight(FontRole::Entry) + 2 * Padding;
+    const int height = page.Fonts.FontHeight(FontRole::Entry) + 2 * page.Fonts.Scaled(Padding);
     const LegendPlan plan = PlanLegend(room, height, static_cast<int>(assignees.size()));
     const int width = room.Width() / plan.CellsPerLine;
 

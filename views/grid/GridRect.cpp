@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int LeastLines = 2;
-constexpr int TextGap = 2;
+constexpr int LineSpacing = 2;
 // A thinner bar would be all outline.
 constexpr int LeastOutlinedHeight = 4;
 
@@ -27,16 +27,16 @@ TGridRect::TGridRect(const RectBuilder& page, const TRect& area, RectActions act
     SortList(events);
     for (const TDateItem& item : events) {
         if (const TVitalTaskInfo* event = Container.FindTask(item.Key))
-            AddBar(*event);
+            AddTask(*event);
     }
-    Lines = std::max(StackBars(), LeastLines);
+    Lines = std::max(CountOverlaps(), LeastLines);
 
-    const int lineHeight = FontHeight(FontRole::Entry) + 2;
+    const int lineHeight = FontHeight(FontRole::Entry) + LineSpacing;
     const int height = Lines * lineHeight;
     Bottom = Top + std::clamp(mostHeight.value_or(height), LeastLines * lineHeight, height);
 }
 
-void TGridRect::AddBar(const TVitalTaskInfo& event)
+void TGridRect::AddTask(const TVitalTaskInfo& event)
 {
     const TimeSlot start = SlotOf(event.StartTime);
     // An event that ends when or before it starts must still be seen.
@@ -47,7 +47,7 @@ void TGridRect::AddBar(const TVitalTaskInfo& event)
 
 // Each bar takes the first line that is free in its columns. They come from left to right, so a line is free once its
 // last bar has ended, and the search need only start over in a new column.
-int TGridRect::StackBars()
+int TGridRect::CountOverlaps()
 {
     std::vector<int> freeFrom;
     size_t line = 0;
@@ -129,14 +129,10 @@ void TGridRect::PaintDescription(Canvas& canvas, std::string_view text, const TR
 {
     const int roomLeft = bar.Left - Left;
     const int roomRight = Right - bar.Right;
-    const TRect line = {Left + TextGap, bar.Top, Right - TextGap, bar.Bottom - 1};
-    const Color ground = GetColor(ColorRole::Background);
     if (Prefs().OverlapEvents || bar.Width() >= std::max(roomLeft, roomRight))
         canvas.DrawText(text, bar, Fonts[FontRole::Entry], InkOn(face), {Align::Center});
-    else if (roomLeft >= roomRight)
-        DrawLabel(canvas, text, {line.Left, line.Top, bar.Left - TextGap, line.Bottom}, FontRole::Entry, Align::Right,
-                  ground);
     else
-        DrawLabel(canvas, text, {bar.Right + TextGap, line.Top, line.Right, line.Bottom}, FontRole::Entry, Align::Left,
-                  ground);
+        DrawLabel(canvas, text, bar.WithHeight(bar.Height() - 1),
+                  roomLeft >= roomRight ? LabelSide::Left : LabelSide::Right, FontRole::Entry,
+                  GetColor(ColorRole::Background));
 }

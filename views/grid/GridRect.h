@@ -26,9 +26,9 @@ private:
         int Line = 0;
     };
 
-    void AddBar(const TVitalTaskInfo& event);
-    // Returns how many lines it took.
-    int StackBars();
+    void AddTask(const TVitalTaskInfo& event);
+    // Gives each bar its line, and returns how many lines that took.
+    int CountOverlaps();
 
     TRect AreaOf(const Bar& bar) const;
     void PaintDayLabel(Canvas& canvas) const;

@@ -1,5 +1,6 @@
 #include "views/grid/TimeGridView.h"
 
+#include "platform/ui/Desktop.h"
 #include "views/core/CalendarContainer.h"
 #include "views/core/RectBuilder.h"
 #include "views/grid/GridLegend.h"
@@ -26,16 +27,31 @@ bool BelongsToGrid(RectKind kind)
 TimeGridView::TimeGridView(TCalendarContainer& container)
     : TScrollView(container)
     , ZoomMenu(MakeMenu({
-          {"Zoom &In", [this] { ZoomTo(Dragged.Start, Dragged.End); }},
-          {"Zoom &Out", [this] { ZoomTo(0, LastSlotOfDay); }},
+          {"Zoom &In", [this] { CmZoomIn(); }},
+          {"Zoom &Out", [this] { CmZoomOut(); }},
       }))
 {
 }
 
+void TimeGridView::ShowNext()
+{
+    if (EndDate + 1 > Container.LastAllowed)
+        Beep();
+    else
+        MoveTo(EndDate + 1);
+}
+
+void TimeGridView::ShowPrevious()
+{
+    if (StartDate - 1 < Container.FirstAllowed)
+        Beep();
+    else
+        MoveTo(StartDate - 1);
+}
+
 std::optional<SlotColumns> TimeGridView::FitColumns(const RectBuilder& page, int labelWidth) const
 {
-    const int digitWidth = page.Fonts.FontHeight(FontRole::Label) * 3 / 5;
-    const int columnWidth = 2 * digitWidth + 4;
+    const int columnWidth = 2 * page.Fonts.DigitWidth() + 2 * TFontSet::BoxPadding;
     const int roomFor = (page.Area.Width() - labelWidth) / columnWidth;
     if (roomFor <= 0)
         return std::nullopt;
@@ -52,6 +68,7 @@ void TimeGridView::AddLegendAndRuler(RectBuilder& page, const SlotColumns& colum
         assignees.push_back(assignee);
     AddLegend(page, std::move(assignees));
 
+    // The ruler's first row of pixels lies under the legend.
     --page.Free.Top;
     page.AddRow<TTimeRangeRect>(RectActions{&RulerBalloon, ZoomMenu}, columns);
 }

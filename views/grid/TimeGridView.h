@@ -13,7 +13,13 @@ class TimeGridView : public TScrollView {
 public:
     explicit TimeGridView(TCalendarContainer& container);
 
+    void ShowNext() override;
+    void ShowPrevious() override;
+
 protected:
+    // Makes `day` the current date, and shows it.
+    virtual void MoveTo(DayNumber day) = 0;
+
     // Nothing when the page is too narrow for one column after the day labels.
     std::optional<SlotColumns> FitColumns(const RectBuilder& page, int labelWidth) const;
     void AddLegendAndRuler(RectBuilder& page, const SlotColumns& columns) const;
@@ -41,6 +47,8 @@ private:
     void BeginDrag(SlotRect& strip, TPoint point);
 
     void CmAddEvent();
+    void CmZoomIn() { ZoomTo(Dragged.Start, Dragged.End); }
+    void CmZoomOut() { ZoomTo(0, LastSlotOfDay); }
     void ZoomTo(TimeSlot first, TimeSlot last);
 
     const TBalloonHelp RulerBalloon{TextId::TimeRulerTip};

@@ -7,7 +7,7 @@ TTimeRangeRect::TTimeRangeRect(const RectBuilder& page, const TRect& area, RectA
                                const SlotColumns& columns)
     : SlotRect(page, area, actions, columns)
 {
-    Bottom = Top + 2 * FontHeight(FontRole::Label) + 4;
+    Bottom = Top + Fonts.BoxHeight(FontRole::Label, 2);
 }
 
 void TTimeRangeRect::Paint(Canvas& canvas) const
@@ -19,7 +19,7 @@ void TTimeRangeRect::Paint(Canvas& canvas) const
         canvas.DrawRectangle(RangeArea().Intersection(face), GetPen(ColorRole::Border), Prefs().GetHighlight());
 
     for (int column = 0; column < Columns.Count(); ++column) {
-        const TRect label = ColumnArea(column, column).Inset(1, 2);
+        const TRect label = ColumnArea(column, column).Inset(1, TFontSet::BoxPadding);
         const SlotTime time = SlotToTime(Columns.StartOf(column), Container.UsesMilitaryTime());
         DrawRectText(canvas, Printf("%02d", time.Hour), label, FontRole::Label, {Align::Center});
         DrawRectText(canvas, Printf(":%02d", time.Minute), label, FontRole::Label,

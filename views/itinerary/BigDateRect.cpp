@@ -2,7 +2,6 @@
 
 namespace {
 
-constexpr int Margin = 2;
 constexpr int GapAboveWeekday = 8;
 
 } // namespace
@@ -18,8 +17,9 @@ void TBigDateRect::Paint(Canvas& canvas) const
     canvas.DrawRectangle(*this, GetPen(ColorRole::Border), GetColor(ColorRole::Fill));
 
     const TJulianDate date(Day);
-    TRect free = Inset(Margin, Margin);
-    free.Top += DrawRectText(canvas, date.DayOfYearText(), free, FontRole::Entry, {Align::Right}) + GapAboveWeekday;
+    TRect free = Inset(TextGap(), TextGap());
+    free.Top += DrawRectText(canvas, date.DayOfYearText(), free, FontRole::Entry, {Align::Right});
+    free.Top += Fonts.Scaled(GapAboveWeekday);
     free.Top += DrawRectText(canvas, WeekdayName(date.GetWeekday()), free, FontRole::Heading, {Align::Center});
     free.Top += DrawRectText(canvas, std::to_string(date.GetDay()), free, FontRole::Title, {Align::Center});
     DrawRectText(canvas, MonthName(date.GetMonth()), free, FontRole::Heading, {Align::Center});

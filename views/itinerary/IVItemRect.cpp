@@ -2,6 +2,7 @@
 
 #include "platform/os/Strings.h"
 #include "views/core/CalendarContainer.h"
+#include "views/core/RectBuilder.h"
 
 IVItemRect::IVItemRect(const RectBuilder& page, const TRect& area, RectActions actions, TaskKey key,
                        const TColumnHdrRect& header, int daysAhead)
@@ -9,7 +10,7 @@ IVItemRect::IVItemRect(const RectBuilder& page, const TRect& area, RectActions a
     , DaysAhead(daysAhead)
 {
     if (const TVitalTaskInfo* task = DaysAhead == 0 ? FindTask() : nullptr)
-        Bottom += RemarkHeight(DescriptionColumn, task->Notes);
+        Bottom += RemarkHeight(page.Surface, DescriptionColumn, task->Notes);
 }
 
 void IVItemRect::PaintTask(Canvas& canvas, const TVitalTaskInfo& task) const
@@ -44,7 +45,7 @@ void IVItemRect::PaintTimes(Canvas& canvas, const TVitalTaskInfo& event) const
     if (start.empty() && event.IsKeyEvent()) {
         const Color face = TaskColor(event);
         canvas.FillRect(Column(StartColumn).Inset(1, 0), face);
-        canvas.DrawText("Key Event", Column(StartColumn).Inset(CellPadding, 0), Fonts[FontRole::Label], InkOn(face));
+        canvas.DrawText("Key Event", Column(StartColumn).Inset(TextGap(), 0), Fonts[FontRole::Label], InkOn(face));
     }
     PaintCell(canvas, StartColumn, start);
     PaintCell(canvas, StopColumn, event.EndTime.Format(isMilitary));
@@ -55,6 +56,6 @@ void IVItemRect::PaintOccasion(Canvas& canvas, const TVitalTaskInfo& task) const
     const std::string_view occasion =
         task.Kind == TaskKind::Anniversary ? AnniversaryTypes[task.GetAnniversaryType()] : "Deadline";
     const TRect span = {Column(StartColumn).Left, Top, Column(StopColumn).Right, Bottom};
-    DrawRectText(canvas, occasion, span.Inset(CellPadding, 0), FontRole::LabelItalic, {Align::Center});
+    DrawRectText(canvas, occasion, span.Inset(TextGap(), 0), FontRole::LabelItalic, {Align::Center});
     PaintSeparator(canvas, StopColumn);
 }

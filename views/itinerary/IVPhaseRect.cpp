@@ -19,5 +19,5 @@ void IVPhaseRect::Paint(Canvas& canvas) const
 
     const int length = std::max(phase->EndDate - phase->StartDate, 0) + 1;
     const std::string text = Printf("%s (%d of %d)", phase->Description.c_str(), Day - phase->StartDate + 1, length);
-    canvas.DrawText(text, Inset(0, 2), Fonts[FontRole::Label], InkOn(face), {Align::Center});
+    canvas.DrawText(text, Inset(0, TFontSet::BoxPadding), Fonts[FontRole::Label], InkOn(face), {Align::Center});
 }

@@ -1,6 +1,5 @@
 #include "views/itinerary/ItineraryView.h"
 
-#include "platform/ui/Desktop.h"
 #include "views/core/CalendarContainer.h"
 #include "views/grid/GridRect.h"
 #include "views/itinerary/BigDateRect.h"
@@ -21,22 +20,6 @@ TItineraryView::TItineraryView(TCalendarContainer& container)
     , GridMenu(MakeGridMenu())
 {
     ShowOnly(Container.CurrentDate() != NoDate ? Container.CurrentDate() : Container.AllowedOrFirst(Today()));
-}
-
-void TItineraryView::ShowNext()
-{
-    if (StartDate + 1 > Container.LastAllowed)
-        Beep();
-    else
-        MoveTo(StartDate + 1);
-}
-
-void TItineraryView::ShowPrevious()
-{
-    if (StartDate - 1 < Container.FirstAllowed)
-        Beep();
-    else
-        MoveTo(StartDate - 1);
 }
 
 void TItineraryView::ShowDate(const TJulianDate& date)
@@ -101,9 +84,9 @@ void TItineraryView::AddHeading(RectBuilder& page, const DayAgenda& agenda) cons
 {
     const TRect heading = {page.Free.Left, page.Free.Top, page.Free.Left + page.Free.Width() / 4, page.Free.Bottom};
     page.Add<TBigDateRect>(heading, agenda.Day);
-    page.Free.Left = heading.Right + GapAfterHeading;
+    page.Free.Left = heading.Right + page.Fonts.Scaled(GapAfterHeading);
 
-    const int height = page.Fonts.FontHeight(FontRole::Label) + 4;
+    const int height = page.Fonts.BoxHeight(FontRole::Label);
     TRect row = {heading.Left, heading.Bottom - height, heading.Right, heading.Bottom};
     for (auto phase = agenda.Phases.begin(); phase != agenda.Phases.end() && row.Top >= heading.Top; ++phase) {
         page.Add<IVPhaseRect>(row, RectActions{&PhaseBalloon, ItemMenu}, phase->Key, agenda.Day);

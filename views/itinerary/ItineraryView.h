@@ -9,8 +9,6 @@ class TItineraryView : public TimeGridView {
 public:
     explicit TItineraryView(TCalendarContainer& container);
 
-    void ShowNext() override;
-    void ShowPrevious() override;
     void ShowDate(const TJulianDate& date) override;
     // Only the start counts.
     void SetDateRange(DayNumber start, DayNumber end) override;
@@ -23,7 +21,7 @@ protected:
 
 private:
     void ShowOnly(DayNumber day);
-    void MoveTo(DayNumber day);
+    void MoveTo(DayNumber day) override;
 
     // Each takes its room from what is free on the page.
     void AddPlanningGrid(RectBuilder& page, const SlotColumns& columns) const;

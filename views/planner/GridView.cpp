@@ -1,6 +1,5 @@
 #include "views/planner/GridView.h"
 
-#include "platform/ui/Desktop.h"
 #include "views/core/CalendarContainer.h"
 #include "views/core/RectBuilder.h"
 #include "views/grid/GridRect.h"
@@ -22,22 +21,6 @@ TGridView::TGridView(TCalendarContainer& container)
     , GridMenu(MakeGridMenu({{"&Zoom Day", [this] { ZoomSelected(); }}}))
 {
     ComputeRange();
-}
-
-void TGridView::ShowNext()
-{
-    if (EndDate + 1 > Container.LastAllowed)
-        Beep();
-    else
-        MoveTo(EndDate + 1);
-}
-
-void TGridView::ShowPrevious()
-{
-    if (StartDate - 1 < Container.FirstAllowed)
-        Beep();
-    else
-        MoveTo(StartDate - 1);
 }
 
 void TGridView::ShowDate(const TJulianDate& date)

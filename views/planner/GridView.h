@@ -7,15 +7,13 @@ class TGridView : public TimeGridView {
 public:
     explicit TGridView(TCalendarContainer& container);
 
-    void ShowNext() override;
-    void ShowPrevious() override;
     void ShowDate(const TJulianDate& date) override;
     void SetDateRange(DayNumber start, DayNumber end) override;
     void BuildRects(Canvas& canvas, const TFontSet& fonts, TRect area, RectArray& rects) override;
 
 private:
     void ComputeRange();
-    void MoveTo(DayNumber day);
+    void MoveTo(DayNumber day) override;
     void AddDayRows(RectBuilder& page, const SlotColumns& columns) const;
 
     const TBalloonHelp GridBalloon{TextId::PlannerGridTip};

@@ -75,8 +75,3 @@ const SchemeColors* TColorSet::GetSchemeColors(int scheme) const
         return &Current;
     return IsNamedScheme(scheme) ? &NamedSchemes[scheme - 1].Colors : nullptr;
 }
-
-void TColorSet::ResetCurrent()
-{
-    Current = NamedSchemes[0].Colors;
-}

@@ -28,7 +28,6 @@ public:
     const SchemeColors* GetSchemeColors(int scheme) const;
 
     void SetCurrentColors(const SchemeColors& colors) { Current = colors; }
-    void ResetCurrent();
 
 private:
     SchemeColors Current;

@@ -11,6 +11,7 @@ void TFontSet::Create(const std::string& face, int pixelsPerInch)
     const auto points = [&](int size) { return size * pixelsPerInch / pointsPerInch; };
     const std::string chosen = face.empty() ? DefaultFace : face;
 
+    PixelsPerInch = pixelsPerInch;
     Fonts = {
         Font(chosen, points(18)),
         Font(chosen, points(14), Font::Style::Bold),

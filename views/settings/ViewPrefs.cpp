@@ -57,11 +57,6 @@ TViewPrefs::TViewPrefs(const ViewPrefsRecord& record)
 {
 }
 
-void TViewPrefs::SetDefaults()
-{
-    *this = {};
-}
-
 void TViewPrefs::Load(const ViewPrefsRecord& record)
 {
     *this = TViewPrefs(record);

@@ -17,7 +17,6 @@ public:
     TViewPrefs() = default;
     explicit TViewPrefs(const ViewPrefsRecord& record);
 
-    void SetDefaults();
     void Load(const ViewPrefsRecord& record);
     // Leaves the record's view kind alone.
     void Save(ViewPrefsRecord& record) const;

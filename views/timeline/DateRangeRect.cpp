@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int Margin = 2;
+constexpr int Margin = TFontSet::BoxPadding;
 
 } // namespace
 
@@ -13,7 +13,7 @@ TDateRangeRect::TDateRangeRect(const RectBuilder& page, const TRect& area, RectA
     : TCalRectBase(page, area, actions)
     , Columns(std::move(columns))
 {
-    Bottom = Top + 2 * FontHeight(FontRole::Label) + 2 * Margin;
+    Bottom = Top + Fonts.BoxHeight(FontRole::Label, 2);
 }
 
 void TDateRangeRect::Paint(Canvas& canvas) const
@@ -59,7 +59,8 @@ void TDateRangeRect::DrawHeading(Canvas& canvas, int column) const
     while (next < Columns->Count() && !StartsHeading(next))
         ++next;
     const bool isLast = next == Columns->Count();
-    const TRect room = {ColumnBox(column).Left + 1, Top + Margin, (isLast ? Right : ColumnBox(next).Left) - 1, Bottom};
+    const TRect room = {ColumnBox(column).Left + Fonts.Scaled(1), Top + Margin,
+                        (isLast ? Right : ColumnBox(next).Left) - 1, Bottom};
 
     const std::string heading = Heading(column);
     const FontRole font = FontToFit(heading, room.Width());

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int Margin = 2;
+constexpr int Margin = TFontSet::BoxPadding;
 constexpr int ConnectorPenWidth = 3;
 
 // A task that ends before it starts is shown on its first day.
@@ -20,7 +20,7 @@ TItemRect::TItemRect(const RectBuilder& page, const TRect& area, RectActions act
     : TaskRect(page, area, actions, key)
     , Columns(std::move(columns))
 {
-    Bottom = Top + FontHeight(FontRole::Label) + 2 * Margin;
+    Bottom = Top + Fonts.BoxHeight(FontRole::Label);
 }
 
 bool TItemRect::HasMarks(const TVitalTaskInfo& task, const TimeColumns& columns)
@@ -112,8 +112,9 @@ void TItemRect::DrawConnector(Canvas& canvas, int x) const
     const int middle = Top + Height() / 2;
     canvas.DrawPolygon({{x + MarkRadius(), middle}, {x, Bottom - 1}, {x - MarkRadius(), middle}},
                        GetPen(ColorRole::Border), GetColor(ColorRole::Fill));
-    canvas.DrawPolyline({{x + MarkRadius(), Top + Margin}, {x, Top + Margin}, {x, middle - 1}},
-                        {GetColor(ColorRole::Border), ConnectorPenWidth});
+    const int top = Top + Fonts.Scaled(Margin);
+    canvas.DrawPolyline({{x + MarkRadius(), top}, {x, top}, {x, middle - 1}},
+                        {GetColor(ColorRole::Border), Fonts.Scaled(ConnectorPenWidth)});
 }
 
 void TItemRect::DrawPercentBox(Canvas& canvas, const TRect& between, int percent) const
@@ -124,14 +125,7 @@ void TItemRect::DrawPercentBox(Canvas& canvas, const TRect& between, int percent
 
 void TItemRect::DrawDescription(Canvas& canvas, std::string_view text, const TRect& marks, LabelSide side) const
 {
-    const TRect line = Inset(Margin, Margin);
-    const Color ground = Ground(GetColor(ColorRole::Background));
-    if (side == LabelSide::Left)
-        DrawLabel(canvas, text, {line.Left, line.Top, marks.Left - Margin, line.Bottom}, FontRole::Label, Align::Right,
-                  ground);
-    else
-        DrawLabel(canvas, text, {marks.Right + Margin, line.Top, line.Right, line.Bottom}, FontRole::Label, Align::Left,
-                  ground);
+    DrawLabel(canvas, text, marks.Inset(0, Margin), side, FontRole::Label, Ground(GetColor(ColorRole::Background)));
 }
 
 int TItemRect::DateToX(DayNumber day) const

@@ -15,8 +15,6 @@ public:
     void Paint(Canvas& canvas) const override;
 
 private:
-    enum class LabelSide { Left, Right };
-
     void DrawPhase(Canvas& canvas, const TVitalTaskInfo& phase) const;
     void DrawActionItem(Canvas& canvas, const TVitalTaskInfo& action) const;
     void DrawOccurrences(Canvas& canvas, const TVitalTaskInfo& task) const;

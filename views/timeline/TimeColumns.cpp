@@ -43,11 +43,16 @@ TimeColumns::TimeColumns(ZoomLevel level, int unit, DayNumber start, DayNumber e
     : Level_(level)
     , ColumnWidth_(WidthOf(level, unit))
 {
+    FillColumnDates(start, end);
+}
+
+void TimeColumns::FillColumnDates(DayNumber start, DayNumber end)
+{
     start = std::clamp(start, TJulianDate::FirstDay, TJulianDate::LastDay);
     end = std::clamp(end, start, TJulianDate::LastDay);
     for (int column = 0; column == 0 || ColumnDates.back() <= end; ++column)
         ColumnDates.push_back(
-            std::clamp(ColumnStart(level, start, column), TJulianDate::FirstDay, TJulianDate::LastDay + 1));
+            std::clamp(ColumnStart(Level_, start, column), TJulianDate::FirstDay, TJulianDate::LastDay + 1));
 }
 
 TimeColumns TimeColumns::Filling(Room room, DayNumber start, ZoomLevel level)

@@ -41,6 +41,7 @@ public:
 private:
     TimeColumns(ZoomLevel level, int unit, DayNumber start, DayNumber end);
 
+    void FillColumnDates(DayNumber start, DayNumber end);
     TimeColumns Relevelled(Room room) const;
     TimeColumns CutTo(int width) const;
 

@@ -11,18 +11,18 @@ TTimeLineView::TTimeLineView(TCalendarContainer& container, ViewKind kind, ZoomL
     : TScrollView(container)
     , RangeMenu(MakeMenu({
           {"Add &Phase...", [this] { CmAddPhase(); }},
-          {"Add &Event...", [this] { CmAddTask(TaskKind::Event); }},
-          {"Add &Action Item...", [this] { CmAddActionItem(DragFrom(), DragTo()); }},
-          {"Add &Deadline...", [this] { CmAddTask(TaskKind::Deadline); }},
+          {"Add &Event...", [this] { AddTaskOnCurrentDate(TaskKind::Event); }},
+          {"Add &Action Item...", [this] { AddActionItem(DragFrom(), DragTo()); }},
+          {"Add &Deadline...", [this] { AddTaskOnCurrentDate(TaskKind::Deadline); }},
           {},
-          {"Zoom &In", [this] { CmZoomIn(); }, [this] { return DragFrom() != NoDate; }},
+          {"Zoom &In", [this] { CmZoomIn(); }, [this] { return CeZoomIn(); }},
           {"Zoom &Out", [this] { CmZoomOut(); }},
           {"&Zoom Day", [this] { ZoomSelected(); }},
       }))
     , ItemMenu(MakeTaskMenu({
           {},
           {"&Zoom Phase", [this] { CmZoomPhase(); }},
-          {"Add &Action Item...", [this] { CmAddActionItemForTask(); }},
+          {"Add &Action Item...", [this] { CmAddActionItem(); }},
       }))
     , TimelineKind(kind)
     , ZoomRequest(zoom)
@@ -89,7 +89,7 @@ void TTimeLineView::ShowRange(DayNumber start, DayNumber end)
 void TTimeLineView::BuildRects(Canvas& canvas, const TFontSet& fonts, TRect area, RectArray& rects)
 {
     RectBuilder page(*this, canvas, fonts, area, rects);
-    const TimeColumns::Room room = {area.Width(), std::max(fonts.FontHeight(FontRole::Label) * 3 / 5, 1)};
+    const TimeColumns::Room room = {area.Width(), std::max(fonts.DigitWidth(), 1)};
     if (page.IsForScreen) {
         Ruler = nullptr;
         AnchorX.reset();
@@ -179,30 +179,20 @@ void TTimeLineView::ZoomSelected()
         TScrollView::ZoomSelected();
 }
 
-void TTimeLineView::CmAddTask(TaskKind kind)
-{
-    Container.App.EditTask({.Kind = kind, .StartDate = Container.CurrentDate()});
-}
-
 void TTimeLineView::CmAddPhase()
 {
     Container.App.EditTask({.Kind = TaskKind::Phase, .StartDate = DragFrom(), .EndDate = DragTo()});
 }
 
-void TTimeLineView::CmAddActionItem(DayNumber start, DayNumber goal)
-{
-    Container.App.EditActionItem({.Kind = TaskKind::ActionItem, .StartDate = start, .EndDate = goal});
-}
-
-void TTimeLineView::CmAddActionItemForTask()
+void TTimeLineView::CmAddActionItem()
 {
     if (const TVitalTaskInfo* task = Container.FindTask(Container.SelectedTask()))
-        CmAddActionItem(task->StartDate, task->Kind == TaskKind::Phase ? task->EndDate : task->StartDate);
+        AddActionItem(task->StartDate, task->Kind == TaskKind::Phase ? task->EndDate : task->StartDate);
 }
 
 void TTimeLineView::CmZoomIn()
 {
-    if (DragFrom() != NoDate)
+    if (CeZoomIn())
         ShowRange(DragFrom(), Columns->LastDayOf(Columns->ColumnOf(DragTo())));
 }
 

@@ -35,11 +35,11 @@ private:
     DayNumber DragFrom() const { return Ruler ? Ruler->SelFrom : NoDate; }
     DayNumber DragTo() const { return Ruler ? Ruler->SelTo : NoDate; }
 
-    void CmAddTask(TaskKind kind);
     void CmAddPhase();
-    void CmAddActionItem(DayNumber start, DayNumber goal);
-    void CmAddActionItemForTask();
+    // With the dates of the selected task.
+    void CmAddActionItem();
     void CmZoomIn();
+    bool CeZoomIn() const { return DragFrom() != NoDate; }
     void CmZoomOut();
     void CmZoomPhase();
 
