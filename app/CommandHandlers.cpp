@@ -116,6 +116,7 @@ void TdlApp::CmDeletePastDue()
     const WaitCursor wait;
     DeletePastDue(*CurrentDataBase, today.Julian());
     RebuildTaskIndex();
+    ForgetLostSelection();
     Client->RefreshViews();
 }
 
@@ -204,6 +205,7 @@ void TdlApp::CmShareCalendars()
     Indexes.SharedTasks.Clear();
     for (const TFileNode* file : Client->SharedCalendar.SharedFiles())
         LoadSharedCalendar(file->FileName, file->FileId);
+    ForgetLostSelection();
     Client->RefreshViews();
 }
 

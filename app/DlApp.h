@@ -78,6 +78,7 @@ private:
     void ResetViews();
     void RefreshOwnFileNode();
     void RebuildTaskIndex();
+    void ForgetLostSelection();
     void LoadSharedCalendar(const Path& path, FileId file);
 
     // CommandHandlers.cpp

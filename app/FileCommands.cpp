@@ -115,6 +115,14 @@ void TdlApp::RebuildTaskIndex()
     Indexes.OwnTasks.Load(*CurrentDataBase, OwnFile);
 }
 
+// The status bar would go on describing a task that is gone, and the next one to get its id would seem selected.
+void TdlApp::ForgetLostSelection()
+{
+    const TaskKey selected = Client->SelectedTask();
+    if (selected != TaskKey() && !Client->FindTask(selected))
+        Client->SelectTask({});
+}
+
 void TdlApp::LoadSharedCalendar(const Path& path, FileId file)
 {
     TDataBase calendar(path, *this);

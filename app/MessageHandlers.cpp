@@ -29,13 +29,10 @@ void TdlApp::Send(const UserMessage& message)
 
 void TdlApp::EvTaskDeleted(RecordId task)
 {
-    const TaskKey key = {OwnFile, task};
     // A task that could not be deleted is still in the file, so it stays on the screen.
     if (CurrentDataBase && CurrentDataBase->DeleteRecord<TaskRecord>(task)) {
-        Indexes.OwnTasks.Remove(key);
-        // The next new task may get this id.
-        if (Client->SelectedTask() == key)
-            Client->SelectTask({});
+        Indexes.OwnTasks.Remove({OwnFile, task});
+        ForgetLostSelection();
     }
     Client->RefreshViews();
 }

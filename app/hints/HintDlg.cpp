@@ -21,6 +21,7 @@ QString TextOf(const HintContent& hint)
 
 THintDlg::THintDlg(QWidget* parent, TSysPrefs& settings, const HintContent& hint)
     : QDialog(parent)
+    , Content(hint)
 {
     Ui::HintDlg form;
     form.setupUi(this);
@@ -30,8 +31,13 @@ THintDlg::THintDlg(QWidget* parent, TSysPrefs& settings, const HintContent& hint
     form.closeButton->setFocus();
 
     connect(form.closeButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(form.detailsButton, &QPushButton::clicked, this, [this, topic = hint.Details] { ShowHelp(this, topic); });
+    connect(form.detailsButton, &QPushButton::clicked, this, &THintDlg::CmDetails);
     connect(this, &QDialog::finished, this,
             [&settings, stop = form.stopHints] { settings.SetHints(!stop->isChecked()); });
     CenterOverParent(*this);
+}
+
+void THintDlg::CmDetails()
+{
+    ShowHelp(this, Content.Details);
 }

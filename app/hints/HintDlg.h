@@ -9,4 +9,9 @@ struct HintContent;
 class THintDlg : public QDialog {
 public:
     THintDlg(QWidget* parent, TSysPrefs& settings, const HintContent& hint);
+
+private:
+    void CmDetails();
+
+    const HintContent& Content;
 };

@@ -42,7 +42,7 @@ void DbReadHeader(DbDescriptor& descriptor, std::string_view head, int64_t first
         descriptor.StoredHeader = Encode(descriptor.Header);
 }
 
-void DbIndexSlot(DbTable& table, RecordId id, SlotNumber slot)
+void DbScanRecord(DbTable& table, RecordId id, SlotNumber slot)
 {
     if (id == NoRecord || id > MaxRecordId)
         table.Index.FreeSlots.push(slot);
@@ -59,7 +59,7 @@ int64_t DbBuildIndex(DbTable& table, FileWindow& file, int64_t offset)
         const std::string_view slot = file.At(offset, table.RecordSize);
         if (slot.size() < table.RecordSize || StartsWithSectionTag(slot))
             return offset;
-        DbIndexSlot(table, DecodeId(slot), table.SlotCount);
+        DbScanRecord(table, DecodeId(slot), table.SlotCount);
     }
 }
 

@@ -231,3 +231,19 @@ TEST_F(CommandHandlers, DeletePastDueNeedsAYes)
     EXPECT_THAT(Shown(), Not(Contains("Yesterday")));
     EXPECT_THAT(StoredIn(Calendar), ElementsAre("Lunch"));
 }
+
+TEST_F(CommandHandlers, DeletePastDueUnselectsOnlyATaskThatItDeleted)
+{
+    StartWith({Event("Yesterday", Today() - 1), Lunch});
+    auto& client = static_cast<TCalendarContainer&>(*App->Frame().centralWidget());
+    const TaskKey yesterday = {OwnFile, 1};
+    const TaskKey lunch = {OwnFile, 2};
+
+    for (const auto& [before, after] : {std::pair(yesterday, TaskKey()), std::pair(lunch, lunch)}) {
+        client.SelectTask(before);
+        User.Answers = {Answer::Yes};
+        Run(Command::DeletePastDue);
+        EXPECT_EQ(client.SelectedTask(), after);
+        EXPECT_THAT(User.TakeTexts(), testing::SizeIs(1));
+    }
+}
