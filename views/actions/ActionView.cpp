@@ -29,7 +29,7 @@ void TActionView::BuildRects(Canvas& canvas, const TFontSet& fonts, TRect area, 
     BeginRows(page);
     for (const TSortedActions& action : GatherActions()) {
         page.AddRow<TActionRect>(RectActions{&ItemBalloon, ItemMenu}, *action.Task, header, today);
-        page.Free.Top += RowGap;
+        page.Free.Top += fonts.Scaled(RowGap);
     }
 }
 

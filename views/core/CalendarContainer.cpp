@@ -117,7 +117,7 @@ void TCalendarContainer::SetView(ViewKind kind)
 
 void TCalendarContainer::RefreshViews()
 {
-    for (TCView* view : {View(), PopupView()}) {
+    for (TCView* view : {View_.get(), PopupView_}) {
         if (view)
             view->Relayout();
     }

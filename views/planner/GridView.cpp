@@ -71,6 +71,6 @@ void TGridView::AddDayRows(RectBuilder& page, const SlotColumns& columns) const
         if (IsWeekend(day) && !Container.Prefs().Weekends)
             continue;
         page.AddRow<TGridRect>(RectActions{&GridBalloon, GridMenu}, columns, day, std::move(events[day - StartDate]));
-        page.Free.Top += RowGap;
+        page.Free.Top += page.Fonts.Scaled(RowGap);
     }
 }

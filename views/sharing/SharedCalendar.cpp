@@ -93,6 +93,7 @@ void TSharedCalendar::LoadAssignees(TDataBase& database, TFileNode& file)
     }
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it changes the tree, through the node.
 void TSharedCalendar::CloseFile(FileId file)
 {
     if (TFileNode* node = FindFile(file); node && file != OwnFile)

@@ -36,6 +36,7 @@ protected:
     {
         const RecordingCanvas canvas = Painted();
         std::vector<int> lines;
+        lines.reserve(descriptions.size());
         for (const std::string& description : descriptions)
             lines.push_back((canvas.Find(description).Cell.Top - RowTop) / LineHeight);
         return lines;
@@ -130,6 +131,7 @@ TEST_F(TimeGrid, TheLegendHasFourCellsToALineUntilThatTakesTooMuchRoom)
 {
     const auto showWith = [&](int assignees) {
         std::vector<AssignedTask> tasks;
+        tasks.reserve(assignees);
         for (int i = 0; i < assignees; ++i)
             tasks.emplace_back(Deadline("", First), std::to_string(i));
         Open(tasks);
@@ -166,6 +168,7 @@ TEST_F(TimeGrid, ADragOnARowGivesTheTimesOfANewEvent)
     const int y = CenterOf(RectsOf(RectKind::GridRow)[1]).Y;
     for (const auto& [xs, start, end] : cases) {
         std::vector<TPoint> path;
+        path.reserve(xs.size());
         for (const int x : xs)
             path.push_back({x, y});
         Drag(path);

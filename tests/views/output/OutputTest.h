@@ -20,6 +20,7 @@ protected:
     static std::vector<AssignedTask> Jobs(int count)
     {
         std::vector<AssignedTask> jobs;
+        jobs.reserve(count);
         for (int job = 0; job < count; ++job)
             jobs.emplace_back(ActionItem(JobName(job), Today(), Today() + 9), job % 2 == 0 ? "Ann" : "Bob");
         return jobs;

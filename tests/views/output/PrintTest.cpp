@@ -108,6 +108,7 @@ TEST_F(Printing, RowsAreDealtOutClearOfTheFixedRects)
 
         const std::vector<PrintedPage> pages = Paginate(rects, band);
         std::vector<size_t> counts;
+        counts.reserve(pages.size());
         for (const PrintedPage& printed : pages)
             counts.push_back(printed.Rows.size());
         EXPECT_EQ(counts, rowsPerPage);
