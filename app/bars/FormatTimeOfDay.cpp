@@ -1,11 +1,11 @@
 #include "app/bars/FormatTimeOfDay.h"
 
+#include "store/time/EnhTime.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
 namespace {
-
-constexpr int Noon = 12;
 
 QString Padded(int number, int digits)
 {

@@ -14,6 +14,7 @@ struct TaskKey {
     FileId File = OwnFile;
     RecordId Id = NoRecord;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 takes the 0 that the compiler compares with for a pointer.
     auto operator<=>(const TaskKey&) const = default;
 };
 

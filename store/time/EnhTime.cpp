@@ -9,7 +9,6 @@
 namespace {
 
 constexpr TimeValue StartOf1970 = 2177452800;
-constexpr int Noon = 12;
 constexpr size_t HourDigits = 2;
 
 int LocalMinuteOfDay(TimeValue value)

@@ -9,6 +9,7 @@ constexpr TimeValue NoTime = 0;
 constexpr int SecondsPerMinute = 60;
 constexpr int MinutesPerHour = 60;
 constexpr int HoursPerDay = 24;
+constexpr int Noon = 12;
 constexpr int MinutesPerDay = HoursPerDay * MinutesPerHour;
 
 // The time value of a local time of day on `date`, which always reads back as that hour and minute: a time that the

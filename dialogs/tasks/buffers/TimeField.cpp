@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int Noon = 12;
-
 // The hour after midnight reads 00, since 12 would be taken for noon even without PM.
 TimeField FromMinuteOfDay(int minutes)
 {
