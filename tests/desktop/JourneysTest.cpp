@@ -126,8 +126,9 @@ TEST_F(RealPrograms, ANewUserFindsEverythingAgainAtTheNextStart)
     Exit();
 
     ASSERT_FALSE(HasFailure());
+    const std::string dates = ",," + today + ",," + today;
     for (const char* task : {"0,Wedding", "1,Dentist", "2,Taxes", "3,Harvest", "4,Letters"})
-        EXPECT_THAT(tasks, HasSubstr(task + (",," + today) + ",," + today));
+        EXPECT_THAT(tasks, HasSubstr(task + dates));
     EXPECT_EQ(std::ranges::count(tasks, '\n'), 5);
 }
 
