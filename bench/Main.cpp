@@ -1,18 +1,14 @@
 #include "bench/Budget.h"
 #include "bench/Loads.h"
-#include "tests/support/plain/Sandbox.h"
-
-#include <QApplication>
+#include "tests/support/ui/OffscreenApplication.h"
 
 int main(int argc, char** argv)
 {
-    const Sandbox sandbox;
-    const ScopedVariable platform("QT_QPA_PLATFORM", "offscreen");
-    const FixedClock clock(BenchmarkNow);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return EXIT_FAILURE;
-    const QApplication application(argc, argv);
+    const OffscreenApplication application(argc, argv);
+    const FixedClock clock(BenchmarkNow);
 
     BudgetReporter reporter;
     const size_t count = benchmark::RunSpecifiedBenchmarks(&reporter);

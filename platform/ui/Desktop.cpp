@@ -115,7 +115,13 @@ std::optional<Path> Desktop::AskForFile(QWidget* owner, const FileRequest& reque
 
 bool Desktop::AskToPrint(QWidget* owner, QPrinter& printer)
 {
-    return QPrintDialog(&printer, FrontmostOf(owner)).exec() == QDialog::Accepted;
+    QPrintDialog dialog(&printer, FrontmostOf(owner));
+    // Qt 6.4 refuses whatever is typed as a list of pages. "Pages from ... to" works.
+    for (const char* name : {"pagesRadioButton", "pagesLineEdit"}) {
+        if (auto* part = dialog.findChild<QWidget*>(name))
+            part->hide();
+    }
+    return dialog.exec() == QDialog::Accepted;
 }
 
 bool Desktop::AskForPageSetup(QWidget* owner, QPrinter& printer)

@@ -6,6 +6,7 @@
 #include "platform/ui/WaitCursor.h"
 
 #include <QBuffer>
+#include <QLibrary>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -68,6 +69,15 @@ Outcome PrintToFile(const QPrinter& printer, const TPrintout& printout, const st
                                                                                    : Outcome::NotSaved;
 }
 
+// Qt hands the finished job to CUPS and never looks at the answer, so ask the library that it has loaded for that.
+bool WasJobRefused()
+{
+    constexpr int libraryVersion = 2;
+    constexpr int firstErrorStatus = 0x0400;
+    const auto lastStatus = reinterpret_cast<int (*)()>(QLibrary::resolve("cups", libraryVersion, "cupsLastError"));
+    return lastStatus && lastStatus() >= firstErrorStatus;
+}
+
 Outcome RunJob(QPrinter& printer, const TPrintout& printout)
 {
     const WaitCursor wait;
@@ -78,7 +88,8 @@ Outcome RunJob(QPrinter& printer, const TPrintout& printout)
         return PrintToFile(printer, printout, pages);
 
     printer.setResolution(PrinterPixelsPerInch);
-    return PrintPages(printer, printout, pages);
+    const Outcome outcome = PrintPages(printer, printout, pages);
+    return outcome == Outcome::Printed && WasJobRefused() ? Outcome::NotStarted : outcome;
 }
 
 const char* FailureText(Outcome outcome)
