@@ -151,6 +151,8 @@ void FillMenuBar(QMenuBar& bar, const CommandActions& actions, TipStatusBar& hin
     style->setParent(&bar);
     bar.setStyle(style);
     AddEntries(bar, MainMenu(), actions, hints);
+    // Any narrower, and Qt would fold the menus away behind a button.
+    bar.setMinimumWidth(bar.sizeHint().width());
 }
 
 void FillToolBar(QToolBar& bar, const CommandActions& actions)

@@ -87,6 +87,17 @@ TEST_F(CommandTable, TheDateCommandsFollowTheView)
     }
 }
 
+TEST_F(CommandTable, TheNarrowestWindowStillShowsEveryMenu)
+{
+    Start();
+    App->Frame().resize(1, 1);
+    QCoreApplication::processEvents();
+
+    const QMenuBar& bar = *App->Frame().menuBar();
+    EXPECT_TRUE(bar.rect().contains(bar.actionGeometry(bar.actions().constLast())));
+    EXPECT_FALSE(bar.findChild<QAbstractButton*>()->isVisible());
+}
+
 TEST_F(CommandTable, AViewsHintComesOnceAndOverTheNewView)
 {
     StartWithHints();
