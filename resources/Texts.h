@@ -6,7 +6,7 @@
 #include <string_view>
 
 // The numbers of the texts. An operation that can fail answers with the text that says why, or with None.
-enum class [[nodiscard]] TextId{
+enum class [[nodiscard]] TextId {
     None = 0,
 
     CalendarDayTip = 7,

@@ -9,7 +9,7 @@ wayland_packages=(qt6-wayland)
 dist_packages=(mscompress)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox xdotool xclip libwmf-bin poppler-utils
     desktop-file-utils "${dist_packages[@]}")
-format_packages=(clang-format git)
+format_packages=(clang-format-19 git)
 tidy_packages=(clang-tidy)
 fuzz_packages=(clang libclang-rt-dev)
 

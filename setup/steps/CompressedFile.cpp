@@ -50,17 +50,17 @@ class Decompressor : private mspack_system {
 public:
     explicit Decompressor(const File& compressed)
         : mspack_system{
-            .open = OpenStream,
-            .close = [](mspack_file*) {},
-            .read = ReadStream,
-            .write = WriteStream,
-            .seek = SeekStream,
-            .tell = [](mspack_file* file) -> off_t { return StreamOf(file).Position; },
-            .message = IgnoreMessage,
-            .alloc = [](mspack_system*, size_t size) { return std::malloc(size); },
-            .free = std::free,
-            .copy = [](void* from, void* to, size_t size) { std::memcpy(to, from, size); },
-        }
+              .open = OpenStream,
+              .close = [](mspack_file*) {},
+              .read = ReadStream,
+              .write = WriteStream,
+              .seek = SeekStream,
+              .tell = [](mspack_file* file) -> off_t { return StreamOf(file).Position; },
+              .message = IgnoreMessage,
+              .alloc = [](mspack_system*, size_t size) { return std::malloc(size); },
+              .free = std::free,
+              .copy = [](void* from, void* to, size_t size) { std::memcpy(to, from, size); },
+          }
         , Input{{}, &compressed}
         , Library(mspack_create_szdd_decompressor(this))
         , Header(Library ? Library->open(Library, "") : nullptr)

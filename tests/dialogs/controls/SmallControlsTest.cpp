@@ -13,8 +13,7 @@
 namespace {
 
 template<class Control>
-class ClosedField : public testing::Test {
-};
+class ClosedField : public testing::Test {};
 
 using Fields = testing::Types<TDateControl, TColorControl, TResCombo, TStatusCombo, TAmPmBox, CalendarLineEdit>;
 TYPED_TEST_SUITE(ClosedField, Fields, );

@@ -23,8 +23,7 @@ public:
 
     void Post(const UserMessage& message) override
     {
-        QMetaObject::invokeMethod(
-            &Receiver, [this, message] { Send(message); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&Receiver, [this, message] { Send(message); }, Qt::QueuedConnection);
     }
 
     void Send(const UserMessage& message) override

@@ -87,7 +87,7 @@ private:
     }
 
     template<class Record>
-    void Delete(Table<Record> table, RecordId Link::*end)
+    void Delete(Table<Record> table, RecordId Link::* end)
     {
         const RecordId id = AnyOf(InMemory.*table);
         if (id == NoRecord)

@@ -19,15 +19,15 @@ std::string ZoneWhereItIsNoon()
 
 VirtualDesktop::VirtualDesktop()
     : Variables{
-        std::string("PATH=") + std::getenv("PATH"),
-        "HOME=" + Home().string(),
-        "XDG_RUNTIME_DIR=" + Runtime.Root().string(),
-        "LANG=C.UTF-8",
-        "TZ=" + ZoneWhereItIsNoon(),
-        "DBUS_SESSION_BUS_ADDRESS=disabled:",
-        "CUPS_SERVER=/dev/null",
-        "LSAN_OPTIONS=suppressions=" + (Runtime / "leaks").string(),
-    }
+          std::string("PATH=") + std::getenv("PATH"),
+          "HOME=" + Home().string(),
+          "XDG_RUNTIME_DIR=" + Runtime.Root().string(),
+          "LANG=C.UTF-8",
+          "TZ=" + ZoneWhereItIsNoon(),
+          "DBUS_SESSION_BUS_ADDRESS=disabled:",
+          "CUPS_SERVER=/dev/null",
+          "LSAN_OPTIONS=suppressions=" + (Runtime / "leaks").string(),
+      }
 {
     WriteFile(Runtime / "leaks", LibraryLeaks);
     if (!StartServer())
