@@ -228,6 +228,31 @@ TEST_F(Installation, AnInstalledFileSurvivesWhicheverCallFails)
     }
 }
 
+TEST_F(Installation, LinksInTheDestinationAreReplacedAndWhatTheyNameIsLeftAlone)
+{
+    const TempDirectory outside;
+    WriteFile(outside / "theirs", "theirs");
+    for (const char* name : {"help", "new", "kept", "gone"})
+        WriteFile(Distribution / name, name);
+    WriteFile(Distribution / "pictur_", Compressed("picture", 'e'));
+    const std::pair<const char*, const char*> links[] = {
+        {"help", "theirs"}, {"picture", "theirs"}, {"new", "absent"}, {"kept", "theirs"}, {"gone", "absent"},
+    };
+    for (const auto& [link, target] : links)
+        fs::create_symlink(outside / target, Destination / link);
+
+    ASSERT_TRUE(InstallFiles("help=,N,Y\npictur_=,Y,Y\nnew=,N,Y\nkept=,N,N\ngone=,N,N"));
+
+    EXPECT_THAT(outside.Entries(), ElementsAre("theirs"));
+    EXPECT_EQ(ReadFile(outside / "theirs"), "theirs");
+    for (const char* installed : {"help", "picture", "new"}) {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Destination / installed))) << installed;
+        EXPECT_EQ(ReadFile(Destination / installed), installed);
+    }
+    EXPECT_TRUE(fs::is_symlink(Destination / "kept"));
+    EXPECT_TRUE(fs::is_symlink(Destination / "gone"));
+}
+
 TEST_F(Installation, TheDistributionSurvivesAsItsOwnDestination)
 {
     WriteFile(Distribution / "plain", "content");
