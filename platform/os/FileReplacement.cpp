@@ -101,9 +101,8 @@ std::optional<FileReplacement> FileReplacement::Begin(const Path& target, Links 
         return std::nullopt;
 
     struct stat old = {};
-    const bool exists = (links == Links::Follow ? system.PathStatus(real->c_str(), old)
-                                                : system.LinkStatus(real->c_str(), old))
-                        == 0;
+    const bool exists =
+        (links == Links::Follow ? system.PathStatus(real->c_str(), old) : system.LinkStatus(real->c_str(), old)) == 0;
     // A link that is replaced hands on nothing of the file that it names.
     const bool isLink = exists && S_ISLNK(old.st_mode);
     const bool mayWrite =

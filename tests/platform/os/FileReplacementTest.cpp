@@ -3,9 +3,10 @@
 #include "tests/support/plain/FailingSystem.h"
 #include "tests/support/plain/Sandbox.h"
 
+#include <gmock/gmock.h>
+
 #include <csignal>
 #include <fcntl.h>
-#include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
