@@ -103,14 +103,13 @@ std::optional<FileReplacement> FileReplacement::Begin(const Path& target, Links 
     struct stat old = {};
     const bool exists =
         (links == Links::Follow ? system.PathStatus(real->c_str(), old) : system.LinkStatus(real->c_str(), old)) == 0;
-    // A link that is replaced hands on nothing of the file that it names.
     const bool isLink = exists && S_ISLNK(old.st_mode);
     const bool mayWrite =
         exists ? isLink || (S_ISREG(old.st_mode) && system.CheckWritable(real->c_str()) == 0) : errno == ENOENT;
     if (!mayWrite)
         return std::nullopt;
 
-    const bool keepsPermissions = exists && !isLink;
+    const bool keepsPermissions = exists && links == Links::Follow;
     ClearStaleTemporaries(DirectoryOf(*real));
     std::optional<FileReplacement> replacement = Create(*real, keepsPermissions ? S_IRUSR | S_IWUSR : DEFFILEMODE);
     if (!replacement || (keepsPermissions && !TakeOverPermissions(replacement->Content(), old)))

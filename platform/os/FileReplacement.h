@@ -3,13 +3,15 @@
 #include "platform/os/File.h"
 
 // Writes a file all or nothing: the new content grows in a temporary file beside the target, is flushed, and is then
-// renamed over it. The target keeps its permissions. A replacement that is dropped before Commit leaves no trace, and
-// neither does one whose process is killed: the temporary file has no name until Commit, or, where the file system
-// cannot do that, it is locked while it is written and cleared by the next replacement in its folder.
+// renamed over it. A replacement that is dropped before Commit leaves no trace, and neither does one whose process is
+// killed: the temporary file has no name until Commit, or, where the file system cannot do that, it is locked while it
+// is written and cleared by the next replacement in its folder.
 class FileReplacement {
 public:
-    // Fails when the target exists and is not a regular file that the user may write. A symbolic link at the target
-    // either keeps pointing at the file that it names, which is replaced, or is itself replaced by a file.
+    // Fails when the target exists and is not a regular file that the user may write, or a link to be replaced.
+    // Following links, a link at the target keeps pointing at the file that it names, which is replaced and keeps its
+    // owner and permissions. Taking links as they stand, as an installer must in a folder that others may write, the
+    // link itself is replaced, and the new file takes nothing from what stood there.
     [[nodiscard]] static std::optional<FileReplacement> Begin(const Path& target, Links links = Links::Follow);
 
     FileReplacement(FileReplacement&& other) noexcept;
