@@ -178,7 +178,7 @@ bool FileReplacement::NameContent()
 {
     if (!Temporary.empty())
         return true;
-    // A link cannot take the place of a name, so the content is named beside the target and then renamed over it.
+    // A new link never takes the place of a name that exists, so the content is first named beside the target.
     const std::optional<Path> name =
         TakeTemporaryName(DirectoryOf(Target), [&](const Path& candidate) { return Content_.Link(candidate); });
     if (name)
