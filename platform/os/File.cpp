@@ -37,6 +37,11 @@ std::optional<File> File::CreateNew(const Path& path, mode_t mode)
     return Adopt(System().Open(path.c_str(), O_RDWR | O_CREAT | O_EXCL, mode));
 }
 
+std::optional<File> File::CreateUnnamed(const Path& directory, mode_t mode)
+{
+    return Adopt(System().Open(directory.c_str(), O_RDWR | O_TMPFILE, mode));
+}
+
 std::optional<File> File::Adopt(int descriptor)
 {
     if (descriptor < 0)
@@ -130,6 +135,11 @@ bool File::IsAt(const Path& path) const
            && own->st_ino == named.st_ino;
 }
 
+bool File::Link(const Path& path) const
+{
+    return System().Link(Descriptor, path.c_str()) == 0;
+}
+
 bool File::SetMode(mode_t mode) const
 {
     return System().SetMode(Descriptor, mode) == 0;
@@ -157,11 +167,13 @@ std::optional<File> File::Duplicate() const
     return Adopt(System().Duplicate(Descriptor));
 }
 
-bool PathExists(const Path& path)
+bool PathExists(const Path& path, Links links)
 {
     // A path that cannot be examined counts as taken: nothing may be created over what might be there.
     struct stat status = {};
-    return System().PathStatus(path.c_str(), status) == 0 || (errno != ENOENT && errno != ENOTDIR);
+    const int result =
+        links == Links::Follow ? System().PathStatus(path.c_str(), status) : System().LinkStatus(path.c_str(), status);
+    return result == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
 std::optional<std::string> ReadWholeFile(const Path& path)

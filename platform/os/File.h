@@ -10,6 +10,9 @@
 
 using Path = std::filesystem::path;
 
+// Whether a symbolic link stands for the file that it names, or only for itself.
+enum class Links { Follow, AsTheyStand };
+
 // An open regular file that closes itself. Reads and writes name their offset; there is no current position.
 class File {
 public:
@@ -20,6 +23,9 @@ public:
     [[nodiscard]] static std::optional<File> Open(const Path& path, Access access);
     // Fails when the name is taken.
     [[nodiscard]] static std::optional<File> CreateNew(const Path& path, mode_t mode);
+    // A file in `directory` without a name, which is gone when its last handle closes unless Link names it. Fails
+    // with EOPNOTSUPP or EISDIR where the file system has no such files.
+    [[nodiscard]] static std::optional<File> CreateUnnamed(const Path& directory, mode_t mode);
 
     File(File&& other) noexcept;
     File& operator=(File&& other) noexcept;
@@ -36,6 +42,8 @@ public:
     [[nodiscard]] std::optional<int64_t> Size() const;
     // Whether `path` names this very file now.
     [[nodiscard]] bool IsAt(const Path& path) const;
+    // Gives the file one more name. Fails when the name is taken.
+    [[nodiscard]] bool Link(const Path& path) const;
     [[nodiscard]] bool SetMode(mode_t mode) const;
     [[nodiscard]] bool SetOwner(uid_t user, gid_t group) const;
     [[nodiscard]] bool SetModificationTime(timespec time) const;
@@ -52,7 +60,7 @@ private:
     int Descriptor;
 };
 
-[[nodiscard]] bool PathExists(const Path& path);
+[[nodiscard]] bool PathExists(const Path& path, Links links = Links::Follow);
 [[nodiscard]] std::optional<std::string> ReadWholeFile(const Path& path);
 // Makes the directory and any missing parents. True when it exists afterwards.
 [[nodiscard]] bool MakeDirectories(const Path& path);

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int MostLinksFollowed = 40;
 constexpr int MostTemporaryNames = 1000;
+constexpr const char* TemporaryPrefix = ".dayloom-";
+constexpr const char* TemporarySuffix = ".tmp";
 
 std::optional<Path> FollowLinks(Path path)
 {
@@ -27,14 +29,46 @@ std::optional<Path> FollowLinks(Path path)
     return std::nullopt;
 }
 
-std::optional<Path> UnusedNameBeside(const Path& target)
+Path DirectoryOf(const Path& file)
+{
+    return file.has_parent_path() ? file.parent_path() : ".";
+}
+
+Path TemporaryName(const Path& directory, int attempt)
+{
+    return directory / (std::string(TemporaryPrefix) + Printf("%d-%d", ::getpid(), attempt) + TemporarySuffix);
+}
+
+// The first of our temporary names in `directory` that `take` can take; it fails with EEXIST where one is taken.
+template<class Taking>
+std::optional<Path> TakeTemporaryName(const Path& directory, Taking take)
 {
     for (int attempt = 0; attempt < MostTemporaryNames; ++attempt) {
-        Path name = target.parent_path() / Printf(".dayloom-%d-%d.tmp", ::getpid(), attempt);
-        if (!PathExists(name))
+        Path name = TemporaryName(directory, attempt);
+        if (take(name))
             return name;
+        if (errno != EEXIST)
+            return std::nullopt;
     }
     return std::nullopt;
+}
+
+// Every temporary file is locked by its process while it has a name, so one that can be locked was left by a process
+// that died. A file system without locks keeps them all.
+void ClearStaleTemporaries(const Path& directory)
+{
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        std::error_code vanished;
+        if (!name.starts_with(TemporaryPrefix) || !name.ends_with(TemporarySuffix)
+            || entry->symlink_status(vanished).type() != std::filesystem::file_type::regular)
+            continue;
+        const std::optional<File> file = File::Open(entry->path(), File::Access::Read);
+        if (file && file->TryLock() == File::LockResult::Locked && file->IsAt(entry->path()))
+            std::ignore = RemoveFile(entry->path());
+    }
 }
 
 bool TakeOverPermissions(const File& file, const struct stat& old)
@@ -48,8 +82,7 @@ bool TakeOverPermissions(const File& file, const struct stat& old)
 bool SyncDirectoryOf(const Path& file)
 {
     SystemCalls& system = SystemCalls::Current();
-    const Path directory = file.has_parent_path() ? file.parent_path() : ".";
-    const int descriptor = system.Open(directory.c_str(), O_RDONLY | O_DIRECTORY, 0);
+    const int descriptor = system.Open(DirectoryOf(file).c_str(), O_RDONLY | O_DIRECTORY, 0);
     if (descriptor < 0)
         return false;
     // Some network file systems have no such thing as flushing a directory.
@@ -60,27 +93,55 @@ bool SyncDirectoryOf(const Path& file)
 
 } // namespace
 
-std::optional<FileReplacement> FileReplacement::Begin(const Path& target)
+std::optional<FileReplacement> FileReplacement::Begin(const Path& target, Links links)
 {
     SystemCalls& system = SystemCalls::Current();
-    const std::optional<Path> real = FollowLinks(target);
+    const std::optional<Path> real = links == Links::Follow ? FollowLinks(target) : target;
     if (!real)
         return std::nullopt;
 
     struct stat old = {};
-    const bool exists = system.PathStatus(real->c_str(), old) == 0;
-    const bool mayWrite = exists ? S_ISREG(old.st_mode) && system.CheckWritable(real->c_str()) == 0 : errno == ENOENT;
-    const std::optional<Path> temporary = mayWrite ? UnusedNameBeside(*real) : std::nullopt;
-    if (!temporary)
+    const bool exists =
+        (links == Links::Follow ? system.PathStatus(real->c_str(), old) : system.LinkStatus(real->c_str(), old)) == 0;
+    const bool isLink = exists && S_ISLNK(old.st_mode);
+    const bool mayWrite =
+        exists ? isLink || (S_ISREG(old.st_mode) && system.CheckWritable(real->c_str()) == 0) : errno == ENOENT;
+    if (!mayWrite)
         return std::nullopt;
 
-    std::optional<File> file = File::CreateNew(*temporary, exists ? S_IRUSR | S_IWUSR : DEFFILEMODE);
-    if (!file)
-        return std::nullopt;
-    FileReplacement replacement(std::move(*file), *temporary, *real);
-    if (exists && !TakeOverPermissions(replacement.Content(), old))
+    const bool keepsPermissions = exists && links == Links::Follow;
+    ClearStaleTemporaries(DirectoryOf(*real));
+    std::optional<FileReplacement> replacement = Create(*real, keepsPermissions ? S_IRUSR | S_IWUSR : DEFFILEMODE);
+    if (!replacement || (keepsPermissions && !TakeOverPermissions(replacement->Content(), old)))
         return std::nullopt;
     return replacement;
+}
+
+std::optional<FileReplacement> FileReplacement::Create(const Path& target, mode_t mode)
+{
+    const Path directory = DirectoryOf(target);
+    if (std::optional<File> unnamed = File::CreateUnnamed(directory, mode)) {
+        // Locked for the moment between naming it and renaming it, when it could be taken for stale.
+        std::ignore = unnamed->TryLock();
+        return FileReplacement(std::move(*unnamed), {}, target);
+    }
+    if (errno != EOPNOTSUPP && errno != EISDIR)
+        return std::nullopt;
+
+    std::optional<File> named;
+    const std::optional<Path> name = TakeTemporaryName(directory, [&](const Path& candidate) {
+        named = File::CreateNew(candidate, mode);
+        if (!named)
+            return false;
+        // Someone who clears stale files may have taken this one before it was locked; they remove it.
+        if (named->TryLock() != File::LockResult::HeldElsewhere && named->IsAt(candidate))
+            return true;
+        errno = EEXIST;
+        return false;
+    });
+    if (!name)
+        return std::nullopt;
+    return FileReplacement(std::move(*named), *name, target);
 }
 
 FileReplacement::FileReplacement(File content, Path temporary, Path target)
@@ -95,6 +156,7 @@ FileReplacement::FileReplacement(FileReplacement&& other) noexcept
     , Temporary(std::exchange(other.Temporary, {}))
     , Target(std::move(other.Target))
     , Length(other.Length)
+    , Replaced(other.Replaced)
 {
 }
 
@@ -112,11 +174,24 @@ bool FileReplacement::Append(std::string_view bytes)
     return true;
 }
 
+bool FileReplacement::NameContent()
+{
+    if (!Temporary.empty())
+        return true;
+    // A new link never takes the place of a name that exists, so the content is first named beside the target.
+    const std::optional<Path> name =
+        TakeTemporaryName(DirectoryOf(Target), [&](const Path& candidate) { return Content_.Link(candidate); });
+    if (name)
+        Temporary = *name;
+    return name.has_value();
+}
+
 bool FileReplacement::Commit()
 {
-    if (!Content_.Sync() || SystemCalls::Current().Rename(Temporary.c_str(), Target.c_str()) != 0)
+    if (!Content_.Sync() || !NameContent() || SystemCalls::Current().Rename(Temporary.c_str(), Target.c_str()) != 0)
         return false;
     Temporary.clear();
+    Replaced = true;
     return SyncDirectoryOf(Target);
 }
 

@@ -7,6 +7,9 @@
 
 namespace {
 
+// Some editors begin a file saved as UTF-8 with this.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 std::optional<std::string_view> SectionOf(std::string_view line)
 {
     line = Trimmed(line);
@@ -42,7 +45,12 @@ Profile::Profile(Path path)
         return;
     }
 
-    for (std::string_view rest = *content; !rest.empty(); rest.remove_prefix(Lines.back().size()))
+    std::string_view rest = *content;
+    if (rest.starts_with(ByteOrderMark)) {
+        Mark = ByteOrderMark;
+        rest.remove_prefix(Mark.size());
+    }
+    for (; !rest.empty(); rest.remove_prefix(Lines.back().size()))
         Lines.emplace_back(rest.substr(0, std::min(rest.find('\n'), rest.size() - 1) + 1));
     if (!Lines.empty() && Lines.front().ends_with("\r\n"))
         LineEnd = "\r\n";
@@ -106,7 +114,7 @@ void Profile::RemoveSection(std::string_view section)
 
 bool Profile::Save() const
 {
-    std::string content;
+    std::string content = Mark;
     for (const std::string& line : Lines)
         content += line;
     return IsReadable && MakeDirectories(FileName.parent_path()) && ReplaceFile(FileName, content);

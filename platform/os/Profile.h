@@ -34,6 +34,7 @@ private:
 
     Path FileName;
     bool IsReadable = true;
+    std::string Mark; // A byte-order mark that the file began with, kept for its writing.
     std::string LineEnd = "\n";
     std::vector<std::string> Lines; // Each with its own line end.
 };

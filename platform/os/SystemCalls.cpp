@@ -1,7 +1,9 @@
 #include "platform/os/SystemCalls.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <string>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -50,6 +52,11 @@ int SystemCalls::PathStatus(const char* path, struct stat& status)
     return ::stat(path, &status);
 }
 
+int SystemCalls::LinkStatus(const char* path, struct stat& status)
+{
+    return ::lstat(path, &status);
+}
+
 int SystemCalls::CheckWritable(const char* path)
 {
     return ::access(path, W_OK);
@@ -74,6 +81,15 @@ int SystemCalls::SetModificationTime(int descriptor, timespec time)
 {
     const timespec accessAndModification[] = {time, time};
     return ::futimens(descriptor, accessAndModification);
+}
+
+int SystemCalls::Link(int descriptor, const char* path)
+{
+    // The descriptor's name under /proc may be linked by anyone; the descriptor itself only with a privilege.
+    const std::string name = "/proc/self/fd/" + std::to_string(descriptor);
+    if (::linkat(AT_FDCWD, name.c_str(), AT_FDCWD, path, AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    return errno == ENOENT ? ::linkat(descriptor, "", AT_FDCWD, path, AT_EMPTY_PATH) : -1;
 }
 
 int SystemCalls::Rename(const char* from, const char* to)

@@ -21,11 +21,15 @@ public:
     virtual int Lock(int descriptor);
     virtual int Status(int descriptor, struct stat& status);
     virtual int PathStatus(const char* path, struct stat& status);
+    // As PathStatus, but a symbolic link tells of itself.
+    virtual int LinkStatus(const char* path, struct stat& status);
     virtual int CheckWritable(const char* path);
     virtual ssize_t ReadLink(const char* path, char* buffer, size_t size);
     virtual int SetMode(int descriptor, mode_t mode);
     virtual int SetOwner(int descriptor, uid_t user, gid_t group);
     virtual int SetModificationTime(int descriptor, timespec time);
+    // Gives an open file one more name; fails when the name is taken.
+    virtual int Link(int descriptor, const char* path);
     virtual int Rename(const char* from, const char* to);
     virtual int Remove(const char* path);
     virtual int MakeDirectory(const char* path);

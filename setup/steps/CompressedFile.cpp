@@ -122,8 +122,13 @@ std::optional<std::string> ExpandedName(const Path& compressed)
     return name;
 }
 
+std::optional<std::string> Expanded(const File& compressed)
+{
+    return Decompressor(compressed).Extract();
+}
+
 bool Expand(const File& compressed, FileReplacement& expanded)
 {
-    const std::optional<std::string> bytes = Decompressor(compressed).Extract();
+    const std::optional<std::string> bytes = Expanded(compressed);
     return bytes && expanded.Append(*bytes);
 }

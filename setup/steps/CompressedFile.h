@@ -8,5 +8,7 @@
 // Nothing when the file is missing or not in this format.
 [[nodiscard]] std::optional<std::string> ExpandedName(const Path& compressed);
 
+// Nothing when reading fails or the file is damaged.
+[[nodiscard]] std::optional<std::string> Expanded(const File& compressed);
 // False when reading or writing fails, or the file is damaged.
 [[nodiscard]] bool Expand(const File& compressed, FileReplacement& expanded);

@@ -61,17 +61,18 @@ bool CommitCopy(const File& source, FileReplacement& copy)
            && copy.Content().SetModificationTime(from->st_mtim) && copy.Commit();
 }
 
+// A link that stands in the destination is replaced, never followed: in a shared folder it may name anyone's file.
 bool CopyPlainFile(const Path& source, const Path& destination, bool overwrite)
 {
     const Path name = source.filename();
     const Path target = (name == SharedLibrary ? MakeSystemDirectory() : destination) / name;
-    if (!overwrite && PathExists(target))
+    if (!overwrite && PathExists(target, Links::AsTheyStand))
         return true;
 
     const std::optional<File> input = File::Open(source, File::Access::Read);
     if (!input)
         return Fail("Cant open input file", source);
-    std::optional<FileReplacement> output = FileReplacement::Begin(target);
+    std::optional<FileReplacement> output = FileReplacement::Begin(target, Links::AsTheyStand);
     if (!output)
         return Fail(target);
     if (!CopyBytes(*input, *output) || !CommitCopy(*input, *output))
@@ -87,14 +88,15 @@ bool CopyCompressedFile(const Path& source, const Path& destination, bool overwr
     if (!CheckFileName(*name))
         return false;
     const Path target = destination / *name;
-    if (!overwrite && PathExists(target))
+    if (!overwrite && PathExists(target, Links::AsTheyStand))
         return true;
 
     const std::optional<File> input = File::Open(source, File::Access::Read);
     if (!input)
         return Fail("Cant open LZE file", source);
     // A file that keeps its name would be lost to the distribution if it were expanded in place.
-    std::optional<FileReplacement> output = input->IsAt(target) ? std::nullopt : FileReplacement::Begin(target);
+    std::optional<FileReplacement> output =
+        input->IsAt(target) ? std::nullopt : FileReplacement::Begin(target, Links::AsTheyStand);
     if (!output)
         return Fail("Cant create LZE file", target);
     if (!Expand(*input, *output) || !CommitCopy(*input, *output))

@@ -4,6 +4,9 @@
 #include "setup/steps/SetupScript.h"
 #include "tests/setup/SetupFixture.h"
 
+#include <QProcess>
+#include <QStandardPaths>
+
 using namespace testing;
 namespace fs = std::filesystem;
 
@@ -41,4 +44,34 @@ TEST_F(RealDistribution, InstallsTheBuiltFilesAndOneValidMenuEntryIntoAPathWithA
     EXPECT_EQ(Profile(entry).Get("Desktop Entry", "Exec"), '"' + (destination / "dayloom").string() + '"');
     EXPECT_EQ(Profile(entry).Get("Desktop Entry", "Icon"), destination / "dayloom.svg");
     EXPECT_THAT(ReadFile(MenuFile), HasSubstr("<Filename>dayloom.desktop</Filename>"));
+}
+
+TEST_F(RealDistribution, NamesACompressedFileThatDoesNotExpandToItsSource)
+{
+    const QString mscompress = QStandardPaths::findExecutable("mscompress");
+    ASSERT_FALSE(mscompress.isEmpty());
+    const char* damages[] = {
+        R"(printf x >>"$1"; exec "$REAL" "$1")",   // other bytes, well compressed
+        R"("$REAL" "$1" && truncate -s -1 "$1_")", // cut short
+    };
+    for (const char* damage : damages) {
+        SCOPED_TRACE(damage);
+        const TempDirectory tools;
+        WriteFile(tools / "mscompress", std::string("#!/bin/sh\n") + damage + "\n");
+        fs::permissions(tools / "mscompress", fs::perms::owner_all);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("REAL", mscompress);
+        environment.insert("PATH", FromPath(tools.Root()) + ":" + environment.value("PATH"));
+
+        QProcess dist;
+        dist.setProcessEnvironment(environment);
+        dist.start(FromPath(Path(DAYLOOM_SOURCE_DIR) / "scripts/dist"),
+                   {FromPath(DAYLOOM_BUILD_DIR), FromPath(Distribution.Root())});
+        ASSERT_TRUE(dist.waitForFinished(60'000));
+
+        EXPECT_NE(dist.exitCode(), 0);
+        EXPECT_THAT(dist.readAllStandardError().toStdString(),
+                    HasSubstr((Distribution / "dayloom.hlp_").string() + " does not expand to"));
+        EXPECT_FALSE(fs::exists(Distribution / "SETUP.INI"));
+    }
 }

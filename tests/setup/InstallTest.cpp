@@ -4,6 +4,9 @@
 #include "tests/setup/SetupFixture.h"
 #include "tests/support/plain/FailingSystem.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace testing;
 namespace fs = std::filesystem;
 
@@ -226,6 +229,40 @@ TEST_F(Installation, AnInstalledFileSurvivesWhicheverCallFails)
                 break;
         }
     }
+}
+
+TEST_F(Installation, WhatStandsInTheDestinationIsReplacedAndWhatItLinksToIsLeftAlone)
+{
+    const TempDirectory outside;
+    WriteFile(outside / "theirs", "theirs");
+    for (const char* name : {"help", "new", "kept", "gone", "planted"})
+        WriteFile(Distribution / name, name);
+    // Someone else's file, which anyone may write: the installed one is neither theirs nor writable by all.
+    WriteFile(Destination / "planted", "planted by someone");
+    fs::permissions(Destination / "planted", fs::perms::all);
+    std::ignore = ::chown((Destination / "planted").c_str(), ::geteuid() + 1, ::getegid() + 1);
+    WriteFile(Distribution / "pictur_", Compressed("picture", 'e'));
+    const std::pair<const char*, const char*> links[] = {
+        {"help", "theirs"}, {"picture", "theirs"}, {"new", "absent"}, {"kept", "theirs"}, {"gone", "absent"},
+    };
+    for (const auto& [link, target] : links)
+        fs::create_symlink(outside / target, Destination / link);
+
+    ASSERT_TRUE(InstallFiles("help=,N,Y\npictur_=,Y,Y\nnew=,N,Y\nkept=,N,N\ngone=,N,N\nplanted=,N,Y"));
+
+    EXPECT_THAT(outside.Entries(), ElementsAre("theirs"));
+    EXPECT_EQ(ReadFile(outside / "theirs"), "theirs");
+    for (const char* installed : {"help", "picture", "new", "planted"}) {
+        SCOPED_TRACE(installed);
+        struct stat status = {};
+        ASSERT_EQ(::lstat((Destination / installed).c_str(), &status), 0);
+        EXPECT_TRUE(S_ISREG(status.st_mode));
+        EXPECT_EQ(status.st_uid, ::geteuid());
+        EXPECT_EQ(status.st_mode & (S_IWGRP | S_IWOTH), 0u);
+        EXPECT_EQ(ReadFile(Destination / installed), installed);
+    }
+    EXPECT_TRUE(fs::is_symlink(Destination / "kept"));
+    EXPECT_TRUE(fs::is_symlink(Destination / "gone"));
 }
 
 TEST_F(Installation, TheDistributionSurvivesAsItsOwnDestination)

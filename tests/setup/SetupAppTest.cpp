@@ -63,6 +63,21 @@ TEST_F(Installer, EnterInstallsIntoTheDefaultDirectoryAndShowsTheProgress)
                                       BoxIcon::Information, BoxButtons::Ok)));
 }
 
+TEST_F(Installer, AScriptSavedWithAByteOrderMarkIsReadWhole)
+{
+    WriteFile(Distribution / "a", "first");
+    WriteScript("a=One,N,Y");
+    WriteFile(Distribution / "SETUP.INI", "\xEF\xBB\xBF" + ReadFile(Distribution / "SETUP.INI"));
+
+    RunSetup([](QWidget& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Brightfold(tm) Setup - Loom");
+        Press(Qt::Key_Return);
+    });
+
+    EXPECT_EQ(ReadFile(User.Home / "loom/a"), "first");
+    EXPECT_THAT(Screen.TakeTexts(), ElementsAre("Your Brightfold application was successfully installed."));
+}
+
 TEST_F(Installer, CancellingOrAFailureEndsAsNotInstalled)
 {
     WriteScript("missing=,N,Y");

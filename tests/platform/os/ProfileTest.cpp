@@ -48,3 +48,15 @@ TEST(Profile, AFileThatCouldNotBeReadIsNotOverwritten)
     EXPECT_FALSE(profile.Save());
     EXPECT_EQ(ReadFile(directory / "a.ini"), "[Kept]\n");
 }
+
+TEST(Profile, ReadsPastAByteOrderMarkAndKeepsIt)
+{
+    const TempDirectory directory;
+    WriteFile(directory / "a.ini", "\xEF\xBB\xBF[Application]\r\nName=Dayloom\r\n");
+    Profile profile(directory / "a.ini");
+
+    EXPECT_EQ(profile.Get("Application", "Name"), "Dayloom");
+    profile.Set("Application", "Name", "Other");
+    ASSERT_TRUE(profile.Save());
+    EXPECT_EQ(ReadFile(directory / "a.ini"), "\xEF\xBB\xBF[Application]\r\nName=Other\r\n");
+}

@@ -34,6 +34,7 @@ public:
     int Lock(int file) override { return Fails() ? -1 : Real.Lock(file); }
     int Status(int file, struct stat& to) override { return Fails() ? -1 : Real.Status(file, to); }
     int PathStatus(const char* path, struct stat& to) override { return Fails() ? -1 : Real.PathStatus(path, to); }
+    int LinkStatus(const char* path, struct stat& to) override { return Fails() ? -1 : Real.LinkStatus(path, to); }
     int CheckWritable(const char* path) override { return Fails() ? -1 : Real.CheckWritable(path); }
     ssize_t ReadLink(const char* path, char* to, size_t size) override
     {
@@ -45,6 +46,7 @@ public:
     {
         return Fails() ? -1 : Real.SetModificationTime(file, time);
     }
+    int Link(int file, const char* path) override { return Fails() ? -1 : Real.Link(file, path); }
     int Rename(const char* from, const char* to) override { return Fails() ? -1 : Real.Rename(from, to); }
     int Remove(const char* path) override { return Fails() ? -1 : Real.Remove(path); }
     int MakeDirectory(const char* path) override { return Fails() ? -1 : Real.MakeDirectory(path); }
