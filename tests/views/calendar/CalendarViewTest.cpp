@@ -132,14 +132,18 @@ TEST_F(CalendarView, ADayListsOneAnniversaryThenEventsByTimeThenDeadlines)
     const DayNumber day = InMarch(15);
     TaskRecord weekly = Event("Weekly", day - 7, 900);
     weekly.Recurrence = EveryDays(7);
+    // No time counts as midnight, so the earlier start date comes first.
+    TaskRecord midnight = Event("Midnight", day - 7, 0);
+    midnight.Recurrence = EveryDays(7);
     TaskRecord key = Event("Key", day, 1400);
     key.Flags = TaskFlag::KeyEvent | 21;
     Open({Deadline("Due", day), key, Event("First", day, 900), Event("Second", day, 900), weekly, Event("R&D", day),
-          Anniversary("Old", Date(1980, 3, 15)), Anniversary("Young", Date(1990, 3, 15)), ActionItem("Act", day, day)});
+          Anniversary("Old", Date(1980, 3, 15)), Anniversary("Young", Date(1990, 3, 15)), ActionItem("Act", day, day),
+          midnight});
     Show(ViewKind::Monthly, {900, 900});
 
-    EXPECT_THAT(TextsOn(day),
-                ElementsAre("15", "Old", "R&D", "09:00a Weekly", "09:00a Second", "09:00a First", "02:00p Key", "Due"));
+    EXPECT_THAT(TextsOn(day), ElementsAre("15", "Old", "00:00a Midnight", "R&D", "09:00a Weekly", "09:00a Second",
+                                          "09:00a First", "02:00p Key", "Due"));
     EXPECT_EQ(Painted().Find("02:00p Key").Ink, TColorSet::PaletteEntry(21));
 
     Prefs.ShowEvents = false;
