@@ -185,6 +185,39 @@ TEST_F(CalendarView, PhasesStackUpwardUntilTheyReachTheDayNumbers)
     EXPECT_EQ(Painted().Find("Across").Ink, White) << "Black cannot be read on the dark red that a phase starts with";
 }
 
+TEST_F(CalendarView, EntriesAreDrawnWholeAboveThePhaseBarsOrNotAtAll)
+{
+    std::vector<AssignedTask> tasks = {Phase("Low", InMarch(4), InMarch(6)), Phase("High", InMarch(5), InMarch(7))};
+    for (const DayNumber day : {InMarch(5), InMarch(8)}) {
+        for (const char* name : {"One", "Two", "Three", "Four", "Five", "Six", "Seven"})
+            tasks.push_back(Event(name, day, 900));
+    }
+    Open(tasks);
+    Prefs.WordWrap = false;
+    Show(ViewKind::Monthly, {720, 658});
+
+    int barsTop = CellOf(InMarch(5)).Bottom;
+    for (const TRect& bar : RectsOf(RectKind::PhaseBar))
+        barsTop = std::min(barsTop, bar.Top);
+    const struct {
+        DayNumber Day;
+        int Foot;
+    } cases[] = {{InMarch(5), barsTop}, {InMarch(8), CellOf(InMarch(8)).Bottom}};
+    for (const auto& [day, foot] : cases) {
+        SCOPED_TRACE(TJulianDate(day).GetDay());
+        int entries = 0;
+        for (const RecordingCanvas::DrawnText& text : Painted().Texts) {
+            if (!CellOf(day).Contains(CenterOf(text.Cell)) || text.Text.find("09:00a") != 0)
+                continue;
+            ++entries;
+            EXPECT_EQ(text.Clip, std::nullopt) << text.Text;
+            EXPECT_LE(text.Cell.Bottom, foot) << text.Text;
+        }
+        EXPECT_GT(entries, 0);
+        EXPECT_LT(entries, 7);
+    }
+}
+
 TEST_F(CalendarView, ClicksAndArrowsSelectADayAndItsMenuAddsTasksOnIt)
 {
     Open({Phase("Over", InMarch(12), InMarch(12))});
