@@ -32,8 +32,9 @@ int TDateRect::PaintDayBox(Canvas& canvas) const
         const std::string label = Printf("  %-10s", WeekdayName(WeekdayOf(Day)).c_str());
         box.Right += Fonts[FontRole::Label].TextWidth(label);
         box.Bottom = Top + FontHeight(FontRole::Heading);
-        canvas.DrawRectangle(box, GetPen(ColorRole::Border), GetColor(ColorRole::Fill));
-        DrawRectText(canvas, label, box, FontRole::Label, {Align::Right, VerticalAlign::Bottom});
+        const Color fill = GetColor(ColorRole::Fill);
+        canvas.DrawRectangle(box, GetPen(ColorRole::Border), fill);
+        DrawRectText(canvas, label, box, FontRole::Label, {Align::Right, VerticalAlign::Bottom}, fill);
     } else {
         box.Right += 2 * TextGap();
     }
@@ -78,7 +79,8 @@ int TDateRect::PaintEntry(Canvas& canvas, const TVitalTaskInfo& task, const TRec
 
 int TDateRect::PaintEvent(Canvas& canvas, const TVitalTaskInfo& event, TRect area) const
 {
-    const Color ink = event.IsKeyEvent() ? TaskColor(event) : GetColor(ColorRole::Text);
+    const Color ground = Ground(GetColor(ColorRole::Background));
+    const Color ink = event.IsKeyEvent() ? LegibleOn(TaskColor(event), ground) : InkOn(ground);
     const Font& font = Fonts[FontRole::Entry];
     // Draws a text at one end of the area's first line and the assignee at the other, and keeps them apart.
     const auto drawBesideAssignee = [&](const std::string& text, TextFormat format, int leastWidth) {

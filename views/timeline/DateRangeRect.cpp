@@ -44,7 +44,7 @@ void TDateRangeRect::DrawColumn(Canvas& canvas, int column) const
     if (box.Width() >= FontHeight(FontRole::Label)) {
         const std::string label = Label(column);
         DrawRectText(canvas, label, box.Inset(0, Margin), FontToFit(label, box.Width() - TextGap()),
-                     {Align::Center, VerticalAlign::Bottom});
+                     {Align::Center, VerticalAlign::Bottom}, ColumnGround(column, true));
     }
 
     const int tickTop = StartsHeading(column) ? Top : Top + Height() / 2 - Margin;
@@ -73,17 +73,19 @@ void TDateRangeRect::DrawHeadings(Canvas& canvas) const
             continue;
         const TRect area =
             TRect{left, inner.Top, left + font.TextWidth(heading), inner.Top + font.Height()}.Intersection(inner);
-        canvas.FillRect(area, HeadingGround(column));
-        DrawRectText(canvas, heading, area, FontRole::Label);
+        const Color ground = ColumnGround(column, false);
+        canvas.FillRect(area, ground);
+        DrawRectText(canvas, heading, area, FontRole::Label, {}, ground);
         free = area.Right + TextGap() * 2;
     }
 }
 
-Color TDateRangeRect::HeadingGround(int column) const
+// A dragged range lights only the lower line, and the whole band only while the ruler is selected.
+Color TDateRangeRect::ColumnGround(int column, bool isLowerLine) const
 {
-    const bool isInBand =
-        IsSelected && SelFrom != NoDate && column >= Columns->ColumnOf(SelFrom) && column <= Columns->ColumnOf(SelTo);
-    return isInBand ? Prefs().GetHighlight() : GetColor(ColorRole::Fill);
+    const bool isInRange = SelFrom != NoDate && (isLowerLine || IsSelected) && column >= Columns->ColumnOf(SelFrom)
+                           && column <= Columns->ColumnOf(SelTo);
+    return isInRange ? Prefs().GetHighlight() : GetColor(ColorRole::Fill);
 }
 
 TRect TDateRangeRect::ColumnBox(int column) const

@@ -21,7 +21,7 @@ private:
     void DrawSelection(Canvas& canvas) const;
     void DrawColumn(Canvas& canvas, int column) const;
     void DrawHeadings(Canvas& canvas) const;
-    Color HeadingGround(int column) const;
+    Color ColumnGround(int column, bool isLowerLine) const;
 
     TRect ColumnBox(int column) const;
     std::string Heading(int column) const;

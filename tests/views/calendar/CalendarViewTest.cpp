@@ -145,6 +145,14 @@ TEST_F(CalendarView, ADayListsOneAnniversaryThenEventsByTimeThenDeadlines)
     EXPECT_THAT(TextsOn(day), ElementsAre("15", "Old", "00:00a Midnight", "R&D", "09:00a Weekly", "09:00a Second",
                                           "09:00a First", "02:00p Key", "Due"));
     EXPECT_EQ(Painted().Find("02:00p Key").Ink, TColorSet::PaletteEntry(21));
+    Prefs.Colors = {7, 8, 39, 31, 39, 31, 39};
+    Container.RefreshViews();
+    EXPECT_EQ(Painted().Find("02:00p Key").Ink, White) << "Dark blue cannot be read on black";
+    EXPECT_EQ(Painted().Find("R&D").Ink, TColorSet::PaletteEntry(39));
+    Prefs.Colors = {3, 10, 7, 31, 39, 26, 7};
+    Container.RefreshViews();
+    EXPECT_EQ(Painted().Find("Sunday").Ink, Black) << "Light grey cannot be read on yellow";
+    Prefs.Colors = TViewPrefs().Colors;
 
     Prefs.ShowEvents = false;
     Container.RefreshViews();
