@@ -65,7 +65,7 @@ void TGridLegend::Paint(Canvas& canvas) const
     DrawRectText(canvas, name, label, FontRole::Entry, {}, fill);
 }
 
-LegendLines AddLegend(RectBuilder& page, std::vector<const TAssigneeNode*> assignees, int firstLine, int barWidth)
+void AddLegend(RectBuilder& page, std::vector<const TAssigneeNode*> assignees, int firstLine, int barWidth)
 {
     assignees.insert(assignees.begin(), nullptr);
     const TRect room = page.Free;
@@ -88,5 +88,4 @@ LegendLines AddLegend(RectBuilder& page, std::vector<const TAssigneeNode*> assig
     if (chosen)
         chosen->IsHighlighted = true;
     page.Free.Top = lines.Band.Bottom;
-    return lines;
 }

@@ -39,6 +39,7 @@ public:
 };
 
 // "Unassigned" and then `assignees`, from the top of what is free on the page, with the lines from `firstLine` on.
-// The legend takes at most a third of the room; its other lines are scrolled to. `barWidth` is kept free at the right
-// for a scroll bar when there are such lines. The container's planning assignee is highlighted, or else "Unassigned".
-LegendLines AddLegend(RectBuilder& page, std::vector<const TAssigneeNode*> assignees, int firstLine, int barWidth);
+// The legend takes at most a third of the room, so that the grid keeps the rest; its other lines are scrolled to, and
+// `barWidth` is kept free at their right for a scroll bar. Paper shows the lines that the screen shows. The container's
+// planning assignee is highlighted, or else "Unassigned".
+void AddLegend(RectBuilder& page, std::vector<const TAssigneeNode*> assignees, int firstLine, int barWidth);
