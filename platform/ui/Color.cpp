@@ -8,6 +8,13 @@ bool IsLight(Color color)
     return luma >= 128;
 }
 
+Color LegibleOn(Color ink, Color ground)
+{
+    if (IsLight(ink) != IsLight(ground))
+        return ink;
+    return IsLight(ground) ? Black : White;
+}
+
 QColor ToQColor(Color color)
 {
     return {color.Red, color.Green, color.Blue};

@@ -17,5 +17,7 @@ constexpr Color White = {255, 255, 255};
 
 // Whether black shows better against it than white.
 bool IsLight(Color color);
+// `ink` where it can be read on `ground`, and otherwise black or white, whichever can.
+Color LegibleOn(Color ink, Color ground);
 
 QColor ToQColor(Color color);

@@ -10,7 +10,7 @@ public:
     void BuildRects(Canvas& canvas, const TFontSet& fonts, TRect area, RectArray& rects) override;
 
 protected:
-    void ZoomSelected() override { EditSelectedTask(); }
+    void ZoomSelected() override { EditSelectedRow(); }
 
 private:
     std::vector<TSortedActions> GatherActions() const;

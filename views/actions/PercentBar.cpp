@@ -11,7 +11,12 @@ constexpr int Whole = 100;
 int ElapsedPercent(const TVitalTaskInfo& action, DayNumber day)
 {
     const int length = action.EndDate - action.StartDate;
-    return length <= 0 ? Whole : std::clamp((day - action.StartDate) * Whole / length, 0, Whole);
+    if (length == 0)
+        return Whole;
+    // Nothing of an item has gone before it starts, whenever its goal.
+    if (day < action.StartDate)
+        return 0;
+    return length < 0 ? Whole : std::min((day - action.StartDate) * Whole / length, Whole);
 }
 
 std::string PercentText(int percent)

@@ -136,8 +136,8 @@ void TCalendarView::BuildRects(Canvas& canvas, const TFontSet& fonts, TRect area
     const Grid grid = PlanGrid(page.Free);
     ShownTasks tasks = GatherTasks();
     for (int row = 0; row < grid.Rows; ++row) {
-        AddPhaseBars(page, grid, row, tasks);
-        AddDayCells(page, grid, row, tasks);
+        const std::vector<TRect> bars = AddPhaseBars(page, grid, row, tasks);
+        AddDayCells(page, grid, row, tasks, bars);
     }
 }
 
@@ -186,7 +186,8 @@ void TCalendarView::AddWeekdayHeaders(RectBuilder& page, const Grid& grid) const
     }
 }
 
-void TCalendarView::AddPhaseBars(RectBuilder& page, const Grid& grid, int row, const ShownTasks& tasks) const
+std::vector<TRect> TCalendarView::AddPhaseBars(RectBuilder& page, const Grid& grid, int row,
+                                               const ShownTasks& tasks) const
 {
     const int barHeight = PhaseBarHeight(Container.Prefs().PhaseStyle(), page.Fonts);
     const DayNumber firstDay = grid.Day(row, 0);
@@ -206,14 +207,23 @@ void TCalendarView::AddPhaseBars(RectBuilder& page, const Grid& grid, int row, c
             page.Add<TPhaseRect>(bar, phase->Key());
         }
     }
+    return placed;
 }
 
-void TCalendarView::AddDayCells(RectBuilder& page, const Grid& grid, int row, ShownTasks& tasks) const
+void TCalendarView::AddDayCells(RectBuilder& page, const Grid& grid, int row, ShownTasks& tasks,
+                                const std::vector<TRect>& bars) const
 {
     for (int column = 0; column < grid.Columns; ++column) {
         const DayNumber day = grid.Day(row, column);
-        if (day >= StartDate && day <= EndDate)
-            page.Add<TDateRect>(grid.Cell(row, column), RectActions{&DayBalloon, AddMenu}, day, CellStyle(),
-                                std::move(tasks.ByDay[day - StartDate]));
+        if (day < StartDate || day > EndDate)
+            continue;
+        const TRect cell = grid.Cell(row, column);
+        int barsTop = cell.Bottom;
+        for (const TRect& bar : bars) {
+            if (bar.Left < cell.Right && bar.Right > cell.Left)
+                barsTop = std::min(barsTop, bar.Top);
+        }
+        page.Add<TDateRect>(cell, RectActions{&DayBalloon, AddMenu}, day, CellStyle(),
+                            std::move(tasks.ByDay[day - StartDate]), barsTop);
     }
 }

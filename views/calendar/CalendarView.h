@@ -26,8 +26,10 @@ private:
     Grid PlanGrid(const TRect& area) const;
     ShownTasks GatherTasks() const;
     void AddWeekdayHeaders(RectBuilder& page, const Grid& grid) const;
-    void AddPhaseBars(RectBuilder& page, const Grid& grid, int row, const ShownTasks& tasks) const;
-    void AddDayCells(RectBuilder& page, const Grid& grid, int row, ShownTasks& tasks) const;
+    // Returns where the bars lie.
+    std::vector<TRect> AddPhaseBars(RectBuilder& page, const Grid& grid, int row, const ShownTasks& tasks) const;
+    void AddDayCells(RectBuilder& page, const Grid& grid, int row, ShownTasks& tasks,
+                     const std::vector<TRect>& bars) const;
 
     const TBalloonHelp DayBalloon{TextId::CalendarDayTip};
     QMenu* AddMenu;

@@ -4,11 +4,12 @@
 #include "views/core/CalendarContainer.h"
 
 TDateRect::TDateRect(const RectBuilder& page, const TRect& area, RectActions actions, DayNumber day, Style style,
-                     std::vector<TDateItem> items)
+                     std::vector<TDateItem> items, int barsTop)
     : TCalRectBase(page, area, actions)
     , Day(day)
     , Look(style)
     , Items(std::move(items))
+    , BarsTop(barsTop)
 {
     SortList(Items);
 }
@@ -18,7 +19,8 @@ void TDateRect::Paint(Canvas& canvas) const
     canvas.DrawRectangle(*this, GetPen(ColorRole::Border), Ground(GetColor(ColorRole::Background)));
     const int boxWidth = PaintDayBox(canvas);
     const int headingHeight = PaintAnniversary(canvas, Left + boxWidth + TextGap());
-    PaintEntries(canvas, {Left + TextGap(), Top + headingHeight + TextGap(), Right - TextGap(), Bottom - TextGap()});
+    PaintEntries(canvas, {Left + TextGap(), Top + headingHeight + TextGap(), Right - TextGap(),
+                          std::min(Bottom, BarsTop) - TextGap()});
 }
 
 int TDateRect::PaintDayBox(Canvas& canvas) const
@@ -30,8 +32,9 @@ int TDateRect::PaintDayBox(Canvas& canvas) const
         const std::string label = Printf("  %-10s", WeekdayName(WeekdayOf(Day)).c_str());
         box.Right += Fonts[FontRole::Label].TextWidth(label);
         box.Bottom = Top + FontHeight(FontRole::Heading);
-        canvas.DrawRectangle(box, GetPen(ColorRole::Border), GetColor(ColorRole::Fill));
-        DrawRectText(canvas, label, box, FontRole::Label, {Align::Right, VerticalAlign::Bottom});
+        const Color fill = GetColor(ColorRole::Fill);
+        canvas.DrawRectangle(box, GetPen(ColorRole::Border), fill);
+        DrawRectText(canvas, label, box, FontRole::Label, {Align::Right, VerticalAlign::Bottom}, fill);
     } else {
         box.Right += 2 * TextGap();
     }
@@ -52,24 +55,32 @@ int TDateRect::PaintAnniversary(Canvas& canvas, int left) const
     return format.WordWrap ? height : numberHeight;
 }
 
+// An entry that would be cut at the foot of the area is left out, with all after it, so that no sliver of it shows.
 void TDateRect::PaintEntries(Canvas& canvas, TRect area) const
 {
-    for (auto item = Items.begin(); item != Items.end() && !area.IsEmpty(); ++item) {
-        const bool isListed = item->Kind == TaskKind::Event || item->Kind == TaskKind::Deadline;
-        const TVitalTaskInfo* task = isListed ? Container.FindTask(item->Key) : nullptr;
+    Canvas measuring;
+    for (const TDateItem& item : Items) {
+        const bool isListed = item.Kind == TaskKind::Event || item.Kind == TaskKind::Deadline;
+        const TVitalTaskInfo* task = isListed ? Container.FindTask(item.Key) : nullptr;
         if (!task)
             continue;
-        if (task->Kind == TaskKind::Event)
-            area.Top += PaintEvent(canvas, *task, area);
-        else
-            area.Top +=
-                DrawRectText(canvas, task->Description, area, FontRole::EntryItalic, {.WordWrap = Prefs().WordWrap});
+        if (area.Top + PaintEntry(measuring, *task, area) > area.Bottom)
+            return;
+        area.Top += PaintEntry(canvas, *task, area);
     }
+}
+
+int TDateRect::PaintEntry(Canvas& canvas, const TVitalTaskInfo& task, const TRect& area) const
+{
+    if (task.Kind == TaskKind::Event)
+        return PaintEvent(canvas, task, area);
+    return DrawRectText(canvas, task.Description, area, FontRole::EntryItalic, {.WordWrap = Prefs().WordWrap});
 }
 
 int TDateRect::PaintEvent(Canvas& canvas, const TVitalTaskInfo& event, TRect area) const
 {
-    const Color ink = event.IsKeyEvent() ? TaskColor(event) : GetColor(ColorRole::Text);
+    const Color ground = Ground(GetColor(ColorRole::Background));
+    const Color ink = event.IsKeyEvent() ? LegibleOn(TaskColor(event), ground) : InkOn(ground);
     const Font& font = Fonts[FontRole::Entry];
     // Draws a text at one end of the area's first line and the assignee at the other, and keeps them apart.
     const auto drawBesideAssignee = [&](const std::string& text, TextFormat format, int leastWidth) {

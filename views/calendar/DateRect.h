@@ -8,9 +8,9 @@ class TDateRect : public TCalRectBase {
 public:
     enum class Style { Month, HorizontalWeek, VerticalWeek };
 
-    // `items` are the day's tasks, in index order.
+    // `items` are the day's tasks, in index order. Entries stay above `barsTop`, where the phase bars begin.
     TDateRect(const RectBuilder& page, const TRect& area, RectActions actions, DayNumber day, Style style,
-              std::vector<TDateItem> items);
+              std::vector<TDateItem> items, int barsTop);
 
     RectKind Kind() const override { return RectKind::Date; }
     DayNumber Date() const override { return Day; }
@@ -22,10 +22,12 @@ private:
     int PaintAnniversary(Canvas& canvas, int left) const;
     int PaintEvent(Canvas& canvas, const TVitalTaskInfo& event, TRect area) const;
     void PaintEntries(Canvas& canvas, TRect area) const;
+    int PaintEntry(Canvas& canvas, const TVitalTaskInfo& task, const TRect& area) const;
 
     std::string EventText(const TVitalTaskInfo& event) const;
 
     DayNumber Day;
     Style Look;
     std::vector<TDateItem> Items;
+    int BarsTop;
 };

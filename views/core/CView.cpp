@@ -221,6 +221,14 @@ void TCView::EditSelectedTask()
         Container.App.EditStoredTask(task->Kind, key.Id);
 }
 
+void TCView::EditSelectedRow()
+{
+    if (!Selected || !StandsForTask(Selected->Kind()))
+        return;
+    Container.SelectTask({Selected->FileIndex(), Selected->TaskId()});
+    EditSelectedTask();
+}
+
 void TCView::DeleteSelectedTask()
 {
     const TaskKey key = Container.SelectedTask();
@@ -297,11 +305,16 @@ void TCView::mouseReleaseEvent(QMouseEvent* event)
         EndSelect();
 }
 
+// The press before it selected what lies under the pointer, unless nothing there can be selected. Then the old
+// selection, made elsewhere, must not open.
 void TCView::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        ZoomSelected();
-    else
+    if (event->button() == Qt::LeftButton) {
+        const TCalRectBase* under =
+            HitTest(ToTPoint(event->pos()), [](RectKind kind) { return kind != RectKind::Plain; });
+        if (under && under == Selected)
+            ZoomSelected();
+    } else
         mousePressEvent(event);
 }
 

@@ -46,6 +46,7 @@ protected:
     virtual void SelectAt(TPoint point);
     virtual void DragSelect(TPoint) {}
     virtual void EndSelect() {}
+    // A double-click reaches it only on the rect that its press selected.
     virtual void ZoomSelected();
     // False for a key that means nothing here.
     virtual bool KeyDown(int key);
@@ -63,6 +64,8 @@ protected:
     void EraseTip();
 
     void EditSelectedTask();
+    // Only when the selection stands for a task, whatever the container chose before.
+    void EditSelectedRow();
     void DeleteSelectedTask();
     // Each opens an editor on a new task.
     void AddTaskOnCurrentDate(TaskKind kind);

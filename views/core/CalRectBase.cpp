@@ -23,9 +23,10 @@ FontRole TCalRectBase::FontToFit(std::string_view text, int width) const
 }
 
 int TCalRectBase::DrawRectText(Canvas& canvas, std::string_view text, const TRect& area, FontRole font,
-                               TextFormat format) const
+                               TextFormat format, std::optional<Color> ground) const
 {
-    return canvas.DrawText(text, area, Fonts[font], GetColor(ColorRole::Text), format);
+    const Color ink = InkOn(ground.value_or(Ground(GetColor(ColorRole::Background))));
+    return canvas.DrawText(text, area, Fonts[font], ink, format);
 }
 
 void TCalRectBase::DrawLabel(Canvas& canvas, std::string_view text, const TRect& marks, LabelSide side, FontRole font,
@@ -37,7 +38,7 @@ void TCalRectBase::DrawLabel(Canvas& canvas, std::string_view text, const TRect&
     if (area.IsEmpty())
         return;
     canvas.FillRect(area, ground);
-    DrawRectText(canvas, text, area, font);
+    DrawRectText(canvas, text, area, font, {}, ground);
 }
 
 TaskRect::TaskRect(const RectBuilder& page, const TRect& area, RectActions actions, TaskKey key)

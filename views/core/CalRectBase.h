@@ -65,9 +65,9 @@ protected:
     int TextGap() const { return Fonts.Scaled(2); }
     // The font of a label, or the smaller one of an entry where `text` would be cut.
     FontRole FontToFit(std::string_view text, int width) const;
-    // In the Text colour. Returns the height of the text.
-    int DrawRectText(Canvas& canvas, std::string_view text, const TRect& area, FontRole font,
-                     TextFormat format = {}) const;
+    // In the Text colour where it can be read on `ground`, by default the rect's own. Returns the height of the text.
+    int DrawRectText(Canvas& canvas, std::string_view text, const TRect& area, FontRole font, TextFormat format = {},
+                     std::optional<Color> ground = std::nullopt) const;
     // One line beside `marks` and as high, on a ground of its own so that no grid line runs through it.
     void DrawLabel(Canvas& canvas, std::string_view text, const TRect& marks, LabelSide side, FontRole font,
                    Color ground) const;

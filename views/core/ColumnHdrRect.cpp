@@ -25,9 +25,10 @@ TRect TColumnHdrRect::GetColumn(size_t index, const TRect& row) const
 
 void TColumnHdrRect::Paint(Canvas& canvas) const
 {
-    canvas.FillRect(*this, GetColor(ColorRole::Fill));
+    const Color fill = GetColor(ColorRole::Fill);
+    canvas.FillRect(*this, fill);
     const TRect inner = Inset(1, TFontSet::BoxPadding);
-    DrawRectText(canvas, Caption, inner, FontRole::Label, {Align::Center});
+    DrawRectText(canvas, Caption, inner, FontRole::Label, {Align::Center}, fill);
 
     const TRect titles = {Left, Caption.empty() ? Top : Top + Height() / 2, Right, inner.Bottom};
     for (size_t index = 0; index < Columns.size(); ++index) {
@@ -36,7 +37,7 @@ void TColumnHdrRect::Paint(Canvas& canvas) const
         const std::string_view title = Columns[index].Title;
         // A smaller title keeps to the middle of the line.
         DrawRectText(canvas, title, room.WithHeight(FontHeight(FontRole::Label)), FontToFit(title, room.Width()),
-                     {Align::Center, VerticalAlign::Middle});
+                     {Align::Center, VerticalAlign::Middle}, fill);
         if (index > 0)
             canvas.DrawLine({cell.Left, cell.Top}, {cell.Left, cell.Bottom}, GetPen(ColorRole::Lines));
     }

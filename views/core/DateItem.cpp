@@ -5,7 +5,7 @@
 TDateItem::TDateItem(const TVitalTaskInfo& task, int group, ItemOrder sortMode)
     : Key(task.Key())
     , Kind(task.Kind)
-    , StartTime(task.StartTime.IsPresent() ? task.StartTime.MinuteOfDay() : -1)
+    , StartTime(task.StartTime.IsPresent() ? task.StartTime.MinuteOfDay() : 0)
     , StartDate(task.StartDate)
     , Assignee(task.Assignee)
     , Group(group)

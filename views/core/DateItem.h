@@ -18,7 +18,7 @@ struct TDateItem {
 
     TaskKey Key;
     TaskKind Kind;
-    int StartTime;       // The minute of the day; -1, which is before them all, for none.
+    int StartTime;       // The minute of the day; none counts as midnight, so that the start date decides.
     DayNumber StartDate; // Of a recurring task, its first date.
     std::string Assignee;
     int Group;

@@ -7,35 +7,47 @@
 namespace {
 
 constexpr int Padding = 4;
-constexpr int UsualCellsPerLine = 4;
-constexpr int LeastCellWidthInHeights = 3;
+constexpr int CellsPerLine = 4;
 constexpr int MostPercentOfPage = 33;
-
-struct LegendPlan {
-    int CellsPerLine;
-    int Cells;
-};
-
-// A legend that would crowd out the grid gets narrower cells, and when those are used up it leaves out the rest.
-LegendPlan PlanLegend(const TRect& room, int cellHeight, int cellsWanted)
-{
-    const int mostLines = std::max(room.Height() * MostPercentOfPage / 100 / cellHeight, 1);
-    const int mostPerLine = std::max(room.Width() / (LeastCellWidthInHeights * cellHeight), UsualCellsPerLine);
-    const int perLine = std::clamp((cellsWanted + mostLines - 1) / mostLines, UsualCellsPerLine, mostPerLine);
-    return {perLine, std::min(cellsWanted, perLine * mostLines)};
-}
 
 } // namespace
 
-TGridLegend::TGridLegend(const RectBuilder& page, const TRect& area, const TAssigneeNode* assignee)
+TRect LegendLines::CellArea(int index) const
+{
+    const int line = index / CellsPerLine - First;
+    if (line < 0 || line >= Shown)
+        return {Band.Left, Band.Top, Band.Left, Band.Top};
+    const int column = index % CellsPerLine;
+    const int width = Band.Width() / CellsPerLine;
+    TRect area = TRect{0, 0, width, CellHeight}.Moved(Band.Left + column * width, Band.Top + line * CellHeight);
+    if (column == CellsPerLine - 1 || index == CellCount - 1)
+        area.Right = Band.Right;
+    return area;
+}
+
+TGridLegend::TGridLegend(const RectBuilder& page, const TRect& area, const TAssigneeNode* assignee, int index,
+                         const LegendLines& lines)
     : TCalRectBase(page, area)
     , Assignee(assignee ? assignee->Name : "")
     , Swatch(GetPaletteColor(assignee ? assignee->AssigneeId : NoAssigneeId))
+    , Index(index)
+    , Lines(lines)
 {
+}
+
+// The band follows wherever the layout has moved the cell since.
+void TGridLegend::ShowLinesFrom(int first)
+{
+    const TRect placed = Lines.CellArea(Index);
+    Lines.Band = Lines.Band.Moved(Left - placed.Left, Top - placed.Top);
+    Lines.First = std::clamp(first, 0, Lines.MostFirst());
+    static_cast<TRect&>(*this) = Lines.CellArea(Index);
 }
 
 void TGridLegend::Paint(Canvas& canvas) const
 {
+    if (IsEmpty())
+        return; // Its line is scrolled out of the legend.
     const std::string name = Assignee.empty() ? "Unassigned" : Assignee;
     const Color fill = GetColor(ColorRole::Fill);
     canvas.FillRect(*this, fill);
@@ -50,30 +62,30 @@ void TGridLegend::Paint(Canvas& canvas) const
     }
     const TRect square = Intersection({Left, Top, Left + Height(), Bottom}).Inset(padding, padding);
     canvas.DrawRectangle(square, {Black}, Swatch);
-    DrawRectText(canvas, name, label, FontRole::Entry);
+    DrawRectText(canvas, name, label, FontRole::Entry, {}, fill);
 }
 
-void AddLegend(RectBuilder& page, std::vector<const TAssigneeNode*> assignees)
+void AddLegend(RectBuilder& page, std::vector<const TAssigneeNode*> assignees, int firstLine, int barWidth)
 {
     assignees.insert(assignees.begin(), nullptr);
     const TRect room = page.Free;
-    const int height = page.Fonts.FontHeight(FontRole::Entry) + 2 * page.Fonts.Scaled(Padding);
-    const LegendPlan plan = PlanLegend(room, height, static_cast<int>(assignees.size()));
-    const int width = room.Width() / plan.CellsPerLine;
+    LegendLines lines;
+    lines.CellCount = static_cast<int>(assignees.size());
+    lines.CellHeight = page.Fonts.FontHeight(FontRole::Entry) + 2 * page.Fonts.Scaled(Padding);
+    lines.Count = (lines.CellCount + CellsPerLine - 1) / CellsPerLine;
+    lines.Shown = std::min(std::max(room.Height() * MostPercentOfPage / 100 / lines.CellHeight, 1), lines.Count);
+    lines.First = std::clamp(firstLine, 0, lines.MostFirst());
+    lines.Band = room.WithHeight(lines.Shown * lines.CellHeight);
+    if (lines.Scrolls())
+        lines.Band.Right = std::max(lines.Band.Right - barWidth, lines.Band.Left);
 
     TGridLegend* chosen = nullptr;
-    for (int index = 0; index < plan.Cells; ++index) {
-        const int column = index % plan.CellsPerLine;
-        const int line = index / plan.CellsPerLine;
-        TRect area = TRect{0, 0, width, height}.Moved(room.Left + column * width, room.Top + line * height);
-        if (column == plan.CellsPerLine - 1 || index == plan.Cells - 1)
-            area.Right = room.Right;
-
-        auto& cell = page.Add<TGridLegend>(area, assignees[index]);
+    for (int index = 0; index < lines.CellCount; ++index) {
+        auto& cell = page.Add<TGridLegend>(lines.CellArea(index), assignees[index], index, lines);
         if (!chosen || cell.Assignee == page.Container.PlanningAssignee)
             chosen = &cell;
-        page.Free.Top = area.Bottom;
     }
     if (chosen)
         chosen->IsHighlighted = true;
+    page.Free.Top = lines.Band.Bottom;
 }

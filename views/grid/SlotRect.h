@@ -19,6 +19,7 @@ protected:
     TRect ColumnArea(int first, int last) const;
     // Empty unless the strip is selected.
     TRect RangeArea() const;
+    bool IsInRange(int column) const { return IsSelected && column >= FirstSelected && column <= LastSelected; }
     void PaintColumnLines(Canvas& canvas, int top) const;
 
     const SlotColumns Columns;

@@ -7,6 +7,10 @@
 #include "views/grid/GridRect.h"
 #include "views/grid/TimeRangeRect.h"
 
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <QWheelEvent>
+
 namespace {
 
 // Rounds up to a number of slots that divides the hour, and at most to the hour itself.
@@ -30,7 +34,11 @@ TimeGridView::TimeGridView(TCalendarContainer& container)
           {"Zoom &In", [this] { CmZoomIn(); }},
           {"Zoom &Out", [this] { CmZoomOut(); }},
       }))
+    , LegendBar(new QScrollBar(Qt::Vertical, this))
 {
+    LegendBar->hide();
+    LegendBar->setAttribute(Qt::WA_NoMousePropagation);
+    connect(LegendBar, &QScrollBar::valueChanged, this, &TimeGridView::ScrollLegend);
 }
 
 void TimeGridView::ShowNext()
@@ -66,7 +74,7 @@ void TimeGridView::AddLegendAndRuler(RectBuilder& page, const SlotColumns& colum
     std::vector<const TAssigneeNode*> assignees;
     while (const TAssigneeNode* assignee = Container.SharedCalendar.NextVisibleAssignee(assignees.empty()))
         assignees.push_back(assignee);
-    AddLegend(page, std::move(assignees));
+    AddLegend(page, std::move(assignees), LegendFirstLine, page.IsForScreen ? ScrollBarWidth : 0);
 
     // The ruler's first row of pixels lies under the legend.
     --page.Free.Top;
@@ -96,12 +104,55 @@ QMenu* TimeGridView::MakeGridMenu(std::vector<MenuItem> more)
 void TimeGridView::LaidOut()
 {
     TScrollView::LaidOut();
+    PlaceLegendBar();
     Dragging = nullptr;
     for (const TGridLegend* cell : LegendCells()) {
         if (cell->IsHighlighted) {
             AssigneeName = cell->Assignee;
             AssigneeColor = cell->Swatch;
         }
+    }
+}
+
+void TimeGridView::PlaceLegendBar()
+{
+    ScrollLegend(LegendFirstLine);
+    const LegendLines* lines = Legend();
+    if (!lines || !lines->Scrolls()) {
+        LegendBar->hide();
+        return;
+    }
+    const QSignalBlocker blocker(LegendBar);
+    LegendBar->setRange(0, lines->MostFirst());
+    LegendBar->setPageStep(lines->Shown);
+    LegendBar->setValue(lines->First);
+    LegendBar->setGeometry(lines->Band.Right, lines->Band.Top, ScrollBarWidth, lines->Band.Height());
+    LegendBar->show();
+}
+
+void TimeGridView::ScrollLegend(int firstLine)
+{
+    for (TGridLegend* cell : LegendCells())
+        cell->ShowLinesFrom(firstLine);
+    if (const LegendLines* lines = Legend())
+        LegendFirstLine = lines->First;
+    EraseTip();
+}
+
+const LegendLines* TimeGridView::Legend() const
+{
+    const auto cell = std::ranges::find(Rects, RectKind::GridLegend, &TCalRectBase::Kind);
+    return cell == Rects.end() ? nullptr : &static_cast<const TGridLegend&>(**cell).Lines;
+}
+
+void TimeGridView::wheelEvent(QWheelEvent* event)
+{
+    const LegendLines* lines = Legend();
+    if (LegendBar->isVisible() && lines && lines->Band.Contains(ToTPoint(event->position().toPoint()))) {
+        QCoreApplication::sendEvent(LegendBar, event);
+        event->accept();
+    } else {
+        TScrollView::wheelEvent(event);
     }
 }
 

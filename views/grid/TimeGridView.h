@@ -4,8 +4,10 @@
 #include "views/core/ScrollView.h"
 #include "views/grid/SlotColumns.h"
 
+class QScrollBar;
 class SlotRect;
 class TGridLegend;
+struct LegendLines;
 
 // A view with a time grid: a legend in which to choose an assignee, a ruler on which to drag and zoom, and rows of days
 // on which to drag the times of a new event. The container keeps the zoom and the assignee.
@@ -35,6 +37,8 @@ protected:
     void EndSelect() override;
     void LaidOut() override;
 
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
     struct TimeRange {
         DayNumber Day = NoDate;
@@ -44,6 +48,11 @@ private:
 
     std::vector<TGridLegend*> LegendCells() const;
     void ChooseAssignee(TGridLegend& cell);
+    // Beside a legend with more lines than it shows.
+    void PlaceLegendBar();
+    void ScrollLegend(int firstLine);
+    // Null without a legend.
+    const LegendLines* Legend() const;
     void BeginDrag(SlotRect& strip, TPoint point);
 
     void CmAddEvent();
@@ -53,7 +62,9 @@ private:
 
     const TBalloonHelp RulerBalloon{TextId::TimeRulerTip};
     QMenu* ZoomMenu;
+    QScrollBar* LegendBar;
     SlotRect* Dragging = nullptr;
+    int LegendFirstLine = 0; // Kept from one layout to the next.
 
     // What the menus act on. These are values, so that a layout under an open menu does not take them away.
     TimeRange Dragged;

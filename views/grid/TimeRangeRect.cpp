@@ -21,9 +21,10 @@ void TTimeRangeRect::Paint(Canvas& canvas) const
     for (int column = 0; column < Columns.Count(); ++column) {
         const TRect label = ColumnArea(column, column).Inset(1, TFontSet::BoxPadding);
         const SlotTime time = SlotToTime(Columns.StartOf(column), Container.UsesMilitaryTime());
-        DrawRectText(canvas, Printf("%02d", time.Hour), label, FontRole::Label, {Align::Center});
+        const Color ground = IsInRange(column) ? Prefs().GetHighlight() : GetColor(ColorRole::Fill);
+        DrawRectText(canvas, Printf("%02d", time.Hour), label, FontRole::Label, {Align::Center}, ground);
         DrawRectText(canvas, Printf(":%02d", time.Minute), label, FontRole::Label,
-                     {Align::Center, VerticalAlign::Bottom});
+                     {Align::Center, VerticalAlign::Bottom}, ground);
     }
     PaintColumnLines(canvas, face.Top);
 }

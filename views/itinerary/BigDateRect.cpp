@@ -14,13 +14,14 @@ TBigDateRect::TBigDateRect(const RectBuilder& page, const TRect& area, DayNumber
 
 void TBigDateRect::Paint(Canvas& canvas) const
 {
-    canvas.DrawRectangle(*this, GetPen(ColorRole::Border), GetColor(ColorRole::Fill));
+    const Color fill = GetColor(ColorRole::Fill);
+    canvas.DrawRectangle(*this, GetPen(ColorRole::Border), fill);
 
     const TJulianDate date(Day);
     TRect free = Inset(TextGap(), TextGap());
-    free.Top += DrawRectText(canvas, date.DayOfYearText(), free, FontRole::Entry, {Align::Right});
+    free.Top += DrawRectText(canvas, date.DayOfYearText(), free, FontRole::Entry, {Align::Right}, fill);
     free.Top += Fonts.Scaled(GapAboveWeekday);
-    free.Top += DrawRectText(canvas, WeekdayName(date.GetWeekday()), free, FontRole::Heading, {Align::Center});
-    free.Top += DrawRectText(canvas, std::to_string(date.GetDay()), free, FontRole::Title, {Align::Center});
-    DrawRectText(canvas, MonthName(date.GetMonth()), free, FontRole::Heading, {Align::Center});
+    free.Top += DrawRectText(canvas, WeekdayName(date.GetWeekday()), free, FontRole::Heading, {Align::Center}, fill);
+    free.Top += DrawRectText(canvas, std::to_string(date.GetDay()), free, FontRole::Title, {Align::Center}, fill);
+    DrawRectText(canvas, MonthName(date.GetMonth()), free, FontRole::Heading, {Align::Center}, fill);
 }

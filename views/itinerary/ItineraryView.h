@@ -15,7 +15,7 @@ public:
     void BuildRects(Canvas& canvas, const TFontSet& fonts, TRect area, RectArray& rects) override;
 
 protected:
-    void ZoomSelected() override { EditSelectedTask(); }
+    void ZoomSelected() override { EditSelectedRow(); }
     // The row is the day shown, so there is no date to report.
     void SelectDayRow(TCalRectBase& row) override { MarkSelected(row); }
 

@@ -11,7 +11,7 @@ public:
     void BuildRects(Canvas& canvas, const TFontSet& fonts, TRect area, RectArray& rects) override;
 
 protected:
-    void ZoomSelected() override { EditSelectedTask(); }
+    void ZoomSelected() override { EditSelectedRow(); }
     bool KeyDown(int key) override;
 
     void closeEvent(QCloseEvent* event) override;

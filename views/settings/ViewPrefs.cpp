@@ -118,10 +118,7 @@ Color TViewPrefs::GetHighlight() const
 
 Color TViewPrefs::InkOn(Color ground) const
 {
-    const Color text = GetColor(ColorRole::Text);
-    if (IsLight(text) != IsLight(ground))
-        return text;
-    return IsLight(ground) ? Black : White;
+    return LegibleOn(GetColor(ColorRole::Text), ground);
 }
 
 std::string& TViewPrefs::Title(TitleSet set, TitleLine line)

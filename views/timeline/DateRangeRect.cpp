@@ -23,6 +23,7 @@ void TDateRangeRect::Paint(Canvas& canvas) const
         DrawSelection(canvas);
     for (int column = 0; column < Columns->Count(); ++column)
         DrawColumn(canvas, column);
+    DrawHeadings(canvas);
 }
 
 void TDateRangeRect::DrawSelection(Canvas& canvas) const
@@ -39,33 +40,52 @@ void TDateRangeRect::DrawSelection(Canvas& canvas) const
 void TDateRangeRect::DrawColumn(Canvas& canvas, int column) const
 {
     const TRect box = ColumnBox(column);
-    const bool startsHeading = StartsHeading(column);
-    if (startsHeading)
-        DrawHeading(canvas, column);
-
     // Columns that were squeezed onto paper have no room for a label.
-    if (box.Width() >= FontHeight(FontRole::Label))
-        DrawRectText(canvas, Label(column), box.Inset(0, Margin), FontRole::Label,
-                     {Align::Center, VerticalAlign::Bottom});
+    if (box.Width() >= FontHeight(FontRole::Label)) {
+        const std::string label = Label(column);
+        DrawRectText(canvas, label, box.Inset(0, Margin), FontToFit(label, box.Width() - TextGap()),
+                     {Align::Center, VerticalAlign::Bottom}, ColumnGround(column, true));
+    }
 
-    const int tickTop = startsHeading ? Top : Top + Height() / 2 - Margin;
+    const int tickTop = StartsHeading(column) ? Top : Top + Height() / 2 - Margin;
     canvas.DrawLine({box.Left, tickTop}, {box.Left, Bottom}, GetPen(ColorRole::Lines));
 }
 
-// It may run on over the next columns. One that would run into the next heading is left out.
-void TDateRangeRect::DrawHeading(Canvas& canvas, int column) const
+// A heading starts on its column, or just after the one before it when that one is wider than its own columns, as a
+// year on a lone first column is. It has a ground of its own, so that the ticks it crosses do not run through it. One
+// that would start beyond its own columns, which only squeezed columns on paper can do, is left out.
+void TDateRangeRect::DrawHeadings(Canvas& canvas) const
 {
-    int next = column + 1;
-    while (next < Columns->Count() && !StartsHeading(next))
-        ++next;
-    const bool isLast = next == Columns->Count();
-    const TRect room = {ColumnBox(column).Left + Fonts.Scaled(1), Top + Margin,
-                        (isLast ? Right : ColumnBox(next).Left) - 1, Bottom};
+    const Font& font = Fonts[FontRole::Label];
+    const TRect inner = Inset(Fonts.Scaled(1), Margin);
+    int free = inner.Left;
+    for (int column = 0; column < Columns->Count(); ++column) {
+        if (!StartsHeading(column))
+            continue;
+        int next = column + 1;
+        while (next < Columns->Count() && !StartsHeading(next))
+            ++next;
+        const int spanEnd = next == Columns->Count() ? inner.Right : ColumnBox(next).Left;
 
-    const std::string heading = Heading(column);
-    const FontRole font = FontToFit(heading, room.Width());
-    if (isLast || Fonts[font].TextWidth(heading) <= room.Width())
-        DrawRectText(canvas, heading, room, font);
+        const std::string heading = Heading(column);
+        const int left = std::max(ColumnBox(column).Left + Fonts.Scaled(1), free);
+        if (left >= spanEnd)
+            continue;
+        const TRect area =
+            TRect{left, inner.Top, left + font.TextWidth(heading), inner.Top + font.Height()}.Intersection(inner);
+        const Color ground = ColumnGround(column, false);
+        canvas.FillRect(area, ground);
+        DrawRectText(canvas, heading, area, FontRole::Label, {}, ground);
+        free = area.Right + TextGap() * 2;
+    }
+}
+
+// A dragged range lights only the lower line, and the whole band only while the ruler is selected.
+Color TDateRangeRect::ColumnGround(int column, bool isLowerLine) const
+{
+    const bool isInRange = SelFrom != NoDate && (isLowerLine || IsSelected) && column >= Columns->ColumnOf(SelFrom)
+                           && column <= Columns->ColumnOf(SelTo);
+    return isInRange ? Prefs().GetHighlight() : GetColor(ColorRole::Fill);
 }
 
 TRect TDateRangeRect::ColumnBox(int column) const

@@ -19,8 +19,9 @@ public:
 
 private:
     void DrawSelection(Canvas& canvas) const;
-    void DrawHeading(Canvas& canvas, int column) const;
     void DrawColumn(Canvas& canvas, int column) const;
+    void DrawHeadings(Canvas& canvas) const;
+    Color ColumnGround(int column, bool isLowerLine) const;
 
     TRect ColumnBox(int column) const;
     std::string Heading(int column) const;

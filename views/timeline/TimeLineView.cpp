@@ -174,7 +174,7 @@ void TTimeLineView::DragSelect(TPoint point)
 void TTimeLineView::ZoomSelected()
 {
     if (Selected && Selected->Kind() == RectKind::TaskRow)
-        EditSelectedTask();
+        EditSelectedRow();
     else
         TScrollView::ZoomSelected();
 }

@@ -204,7 +204,31 @@ TEST(ColorSchemeCtrl, DrawsEachPartInItsRolesColor)
     EXPECT_THAT(boxesOf(13), ElementsAre(TRect{0, day.Bottom - 24, day.Right - 5, day.Bottom - 4}));
     EXPECT_THAT(boxesOf(15), ElementsAre(TRect{5, day.Bottom - 20, day.Right, day.Bottom}));
     EXPECT_THAT(canvas.Strings(), ElementsAre("Monday", "10", "08:00a Sample Event", "Phase"));
-    EXPECT_EQ(canvas.Find("Phase").Ink, TColorSet::PaletteEntry(14));
+}
+
+TEST(ColorSchemeCtrl, WritesInTheTextColourOnlyWhereTheViewsWould)
+{
+    const Color text = TColorSet::PaletteEntry(39);
+    const struct {
+        const char* Scheme;
+        SchemeColors Colors;
+        Color Monday;
+        Color Phase;
+    } cases[] = {
+        {"Black and White", {47, 31, 7, 39, 7, 23, 7}, Black, Black},
+        {"Forest", {3, 10, 7, 31, 39, 26, 7}, Black, Black},
+        {"Nightmare", {7, 8, 39, 31, 39, 31, 39}, text, Black},
+    };
+    for (const auto& [scheme, colors, monday, phase] : cases) {
+        SCOPED_TRACE(scheme);
+        TColorSchemeCtrl sample;
+        sample.SetColors(colors);
+        RecordingCanvas canvas;
+        sample.Paint(canvas);
+        EXPECT_EQ(canvas.Find("Monday").Ink, monday);
+        EXPECT_EQ(canvas.Find("Phase").Ink, phase);
+        EXPECT_EQ(canvas.Find("10").Ink, TColorSet::PaletteEntry(colors[4]));
+    }
 }
 
 } // namespace

@@ -41,11 +41,13 @@ TEST_F(ActionView, ARowIsTwoLinesOrAsManyAsItsNotesNeed)
                 ElementsAre(TRect{42, 65, 98, 78}, TRect{42, 130, 156, 143}, RectsOf(RectKind::ColumnHeader).front()));
 }
 
-TEST_F(ActionView, AGoalOnOrBeforeTheStartCountsAsAllTheTimeGone)
+TEST_F(ActionView, AGoalOnOrBeforeTheStartCountsAsAllTheTimeGoneOnceItHasStarted)
 {
-    Open({ActionItem("Same", Today() + 3, Today() + 3), ActionItem("Before", Today() - 3, Today() - 5)});
+    Open({ActionItem("Same", Today() + 3, Today() + 3), ActionItem("Before", Today() - 3, Today() - 5),
+          ActionItem("Not yet", Today() + 4, Today() + 2)});
     Show(ViewKind::ActionList);
-    EXPECT_THAT(TextsOf(RectKind::TaskRow), ElementsAre(EndsWith("|Overdue|100%"), EndsWith("|On schedule|100%")));
+    EXPECT_THAT(TextsOf(RectKind::TaskRow),
+                ElementsAre(EndsWith("|On schedule|  0%"), EndsWith("|Overdue|100%"), EndsWith("|On schedule|100%")));
 }
 
 TEST_F(ActionView, EachOrderHoldsFromTheFirstLayoutWithTheLaterOfEqualsFirst)

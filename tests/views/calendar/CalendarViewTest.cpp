@@ -132,15 +132,27 @@ TEST_F(CalendarView, ADayListsOneAnniversaryThenEventsByTimeThenDeadlines)
     const DayNumber day = InMarch(15);
     TaskRecord weekly = Event("Weekly", day - 7, 900);
     weekly.Recurrence = EveryDays(7);
+    // No time counts as midnight, so the earlier start date comes first.
+    TaskRecord midnight = Event("Midnight", day - 7, 0);
+    midnight.Recurrence = EveryDays(7);
     TaskRecord key = Event("Key", day, 1400);
     key.Flags = TaskFlag::KeyEvent | 21;
     Open({Deadline("Due", day), key, Event("First", day, 900), Event("Second", day, 900), weekly, Event("R&D", day),
-          Anniversary("Old", Date(1980, 3, 15)), Anniversary("Young", Date(1990, 3, 15)), ActionItem("Act", day, day)});
+          Anniversary("Old", Date(1980, 3, 15)), Anniversary("Young", Date(1990, 3, 15)), ActionItem("Act", day, day),
+          midnight});
     Show(ViewKind::Monthly, {900, 900});
 
-    EXPECT_THAT(TextsOn(day),
-                ElementsAre("15", "Old", "R&D", "09:00a Weekly", "09:00a Second", "09:00a First", "02:00p Key", "Due"));
+    EXPECT_THAT(TextsOn(day), ElementsAre("15", "Old", "00:00a Midnight", "R&D", "09:00a Weekly", "09:00a Second",
+                                          "09:00a First", "02:00p Key", "Due"));
     EXPECT_EQ(Painted().Find("02:00p Key").Ink, TColorSet::PaletteEntry(21));
+    Prefs.Colors = {7, 8, 39, 31, 39, 31, 39};
+    Container.RefreshViews();
+    EXPECT_EQ(Painted().Find("02:00p Key").Ink, White) << "Dark blue cannot be read on black";
+    EXPECT_EQ(Painted().Find("R&D").Ink, TColorSet::PaletteEntry(39));
+    Prefs.Colors = {3, 10, 7, 31, 39, 26, 7};
+    Container.RefreshViews();
+    EXPECT_EQ(Painted().Find("Sunday").Ink, Black) << "Light grey cannot be read on yellow";
+    Prefs.Colors = TViewPrefs().Colors;
 
     Prefs.ShowEvents = false;
     Container.RefreshViews();
@@ -179,6 +191,39 @@ TEST_F(CalendarView, PhasesStackUpwardUntilTheyReachTheDayNumbers)
     EXPECT_THAT(Painted().Strings(), Not(Contains("Weekend")));
     EXPECT_THAT(Painted().Strings(), Contains("Across").Times(2));
     EXPECT_EQ(Painted().Find("Across").Ink, White) << "Black cannot be read on the dark red that a phase starts with";
+}
+
+TEST_F(CalendarView, EntriesAreDrawnWholeAboveThePhaseBarsOrNotAtAll)
+{
+    std::vector<AssignedTask> tasks = {Phase("Low", InMarch(4), InMarch(6)), Phase("High", InMarch(5), InMarch(7))};
+    for (const DayNumber day : {InMarch(5), InMarch(8)}) {
+        for (const char* name : {"One", "Two", "Three", "Four", "Five", "Six", "Seven"})
+            tasks.push_back(Event(name, day, 900));
+    }
+    Open(tasks);
+    Prefs.WordWrap = false;
+    Show(ViewKind::Monthly, {720, 658});
+
+    int barsTop = CellOf(InMarch(5)).Bottom;
+    for (const TRect& bar : RectsOf(RectKind::PhaseBar))
+        barsTop = std::min(barsTop, bar.Top);
+    const struct {
+        DayNumber Day;
+        int Foot;
+    } cases[] = {{InMarch(5), barsTop}, {InMarch(8), CellOf(InMarch(8)).Bottom}};
+    for (const auto& [day, foot] : cases) {
+        SCOPED_TRACE(TJulianDate(day).GetDay());
+        int entries = 0;
+        for (const RecordingCanvas::DrawnText& text : Painted().Texts) {
+            if (!CellOf(day).Contains(CenterOf(text.Cell)) || text.Text.find("09:00a") != 0)
+                continue;
+            ++entries;
+            EXPECT_EQ(text.Clip, std::nullopt) << text.Text;
+            EXPECT_LE(text.Cell.Bottom, foot) << text.Text;
+        }
+        EXPECT_GT(entries, 0);
+        EXPECT_LT(entries, 7);
+    }
 }
 
 TEST_F(CalendarView, ClicksAndArrowsSelectADayAndItsMenuAddsTasksOnIt)

@@ -96,3 +96,66 @@ TEST_F(SelectedTask, ASharedOneIsNeitherEditedNorDeleted)
     EXPECT_THAT(Host.Edits, IsEmpty());
     EXPECT_THAT(Host.Posted, IsEmpty());
 }
+
+namespace {
+
+// A double-click that lands where nothing can be selected must not open the task selected before it.
+class DoubleClickBeside : public ViewTest {
+protected:
+    DoubleClickBeside()
+    {
+        Open({Event("Staff", Today(), 900, 1000), Deadline("Report", Today()),
+              ActionItem("Plan", Today() - 1, Today() + 1)});
+    }
+
+    // Clicks the last row of `view`, double-clicks each of `elsewhere`, then double-clicks the row.
+    void Try(QWidget* view, const std::vector<TRect>& rows, const std::vector<TPoint>& elsewhere)
+    {
+        Host.Edits.clear();
+        const TPoint row = CenterOf(rows.back());
+        QTest::mouseClick(view, Qt::LeftButton, {}, ToQPoint(row));
+        for (const TPoint point : elsewhere) {
+            QTest::mouseClick(view, Qt::LeftButton, {}, ToQPoint(point));
+            QTest::mouseDClick(view, Qt::LeftButton, {}, ToQPoint(point));
+        }
+        EXPECT_THAT(Host.Edits, IsEmpty());
+        QTest::mouseClick(view, Qt::LeftButton, {}, ToQPoint(row));
+        QTest::mouseDClick(view, Qt::LeftButton, {}, ToQPoint(row));
+        EXPECT_EQ(Host.Edits.size(), 1u);
+    }
+
+    static TPoint Below(const TRect& row) { return {row.Left + 20, row.Bottom + 10}; }
+};
+
+} // namespace
+
+TEST_F(DoubleClickBeside, EditsOnlyATaskUnderThePointer)
+{
+    for (const ViewKind kind : {ViewKind::Itinerary, ViewKind::ActionList, ViewKind::Timeline}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Show(kind);
+        const std::vector<TRect> rows = RectsOf(RectKind::TaskRow);
+        std::vector<TPoint> elsewhere = {Below(rows.back())};
+        for (const TRect& grid : RectsOf(RectKind::GridRow))
+            elsewhere.push_back({grid.Left + 5, grid.Top + 5});
+        Try(Container.View(), rows, elsewhere);
+    }
+}
+
+TEST_F(DoubleClickBeside, EditsOnlyATaskUnderThePointerInTheZoomedDay)
+{
+    Show(ViewKind::Monthly);
+    for (const auto& rect : Container.View()->GetRects()) {
+        if (rect->Kind() == RectKind::Date && rect->Date() == Today())
+            DoubleClick(CenterOf(*rect));
+    }
+    TCView* popup = Container.PopupView();
+    ASSERT_NE(popup, nullptr);
+
+    std::vector<TRect> rows;
+    for (const auto& rect : popup->GetRects()) {
+        if (rect->Kind() == RectKind::TaskRow)
+            rows.push_back(*rect);
+    }
+    Try(popup, rows, {Below(rows.back())});
+}

@@ -1,5 +1,9 @@
 #include "tests/support/views/ViewTest.h"
+#include "views/core/ScrollView.h"
 #include "views/grid/AssigneeColors.h"
+
+#include <QScrollBar>
+#include <QTest>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -127,25 +131,60 @@ TEST_F(TimeGrid, AssigneesDifferFromTheirNeighboursAndFromUnassignedUnderLegible
     EXPECT_EQ(Painted().Find("Bar").Ink, Black);
 }
 
-TEST_F(TimeGrid, TheLegendHasFourCellsToALineUntilThatTakesTooMuchRoom)
+TEST_F(TimeGrid, EveryAssigneeHasACellFourToALineAndLinesBeyondAThirdOfTheRoomScroll)
 {
-    const auto showWith = [&](int assignees) {
+    const auto openWith = [&](int assignees) {
         std::vector<AssignedTask> tasks;
         tasks.reserve(assignees);
         for (int i = 0; i < assignees; ++i)
-            tasks.emplace_back(Deadline("", First), std::to_string(i));
+            tasks.emplace_back(Deadline("", First), "Member " + std::to_string(i));
         Open(tasks);
-        Show(ViewKind::Planner);
-        return RectsOf(RectKind::GridLegend);
     };
 
-    const std::vector<TRect> cells = showWith(5);
-    EXPECT_THAT(TextsOf(RectKind::GridLegend), ElementsAre("Unassigned", "4", "3", "2", "1", "0"));
+    openWith(5);
+    Show(ViewKind::Planner);
+    const std::vector<TRect> cells = RectsOf(RectKind::GridLegend);
+    EXPECT_THAT(TextsOf(RectKind::GridLegend),
+                ElementsAre("Unassigned", "Member 4", "Member 3", "Member 2", "Member 1", "Member 0"));
     EXPECT_EQ(cells.at(3), (TRect{480, 28, 640, 49}));
     EXPECT_EQ(cells.at(5), (TRect{160, 49, 640, 70}));
 
-    EXPECT_THAT(showWith(50), SizeIs(51));
-    EXPECT_LT(showWith(500).back().Bottom, 240);
+    openWith(100);
+    for (const ViewKind kind : {ViewKind::Planner, ViewKind::Itinerary}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Show(kind);
+        EXPECT_THAT(RectsOf(RectKind::GridLegend), SizeIs(101));
+        int top = 480;
+        int bottom = 0;
+        for (const TRect& cell : RectsOf(RectKind::GridLegend)) {
+            if (!cell.IsEmpty()) {
+                top = std::min(top, cell.Top);
+                bottom = std::max(bottom, cell.Bottom);
+            }
+        }
+        EXPECT_EQ((bottom - top) % 21, 0);
+        EXPECT_LE(bottom - top, 480 / 3);
+        for (const RecordingCanvas::DrawnText& name : Painted().Texts) {
+            if (name.Text.starts_with("Member"))
+                EXPECT_EQ(name.Clip, std::nullopt) << name.Text;
+        }
+    }
+
+    Show(ViewKind::Planner);
+    QScrollBar* legendBar = nullptr;
+    for (QScrollBar* bar : Container.View()->findChildren<QScrollBar*>()) {
+        if (bar->isVisible() && bar != &dynamic_cast<TScrollView&>(*Container.View()).ScrollBar())
+            legendBar = bar;
+    }
+    ASSERT_NE(legendBar, nullptr);
+    for (int step = 0; step < 30 && RectsOf(RectKind::GridLegend).back().IsEmpty(); ++step)
+        QTest::mouseClick(legendBar, Qt::LeftButton, {}, {legendBar->width() / 2, legendBar->height() - 20});
+    ClickOn("Member 0");
+    EXPECT_EQ(Container.PlanningAssignee, "Member 0");
+    Drag({{InColumn(2), CenterOf(RectsOf(RectKind::GridRow).at(0)).Y}});
+    Choose("Add Event...");
+    ASSERT_THAT(Host.Edits, SizeIs(1));
+    EXPECT_EQ(Host.Edits.front().Assignee, "Member 0");
 }
 
 TEST_F(TimeGrid, ADragOnARowGivesTheTimesOfANewEvent)

@@ -127,26 +127,38 @@ TEST_F(TimeLineView, TheRulerNamesAMonthOrYearWhereItChanges)
 {
     ShowFrom(Date(1996, 1, 29), ZoomLevel{2}, 4 * DayWidth);
     const RecordingCanvas days = RectPainted(RectKind::Date);
-    EXPECT_THAT(days.Strings(), ElementsAre("Jan", "29", "31", "Feb", "2", "4"));
+    EXPECT_THAT(days.Strings(), ElementsAre("29", "31", "2", "4", "Jan", "Feb"));
     std::vector<int> tickTops;
     for (const auto& tick : days.Paths)
         tickTops.push_back(tick.Points.front().Y - Ruler().Top);
     EXPECT_THAT(tickTops, ElementsAre(0, 16, 0, 16));
 
     ShowFrom(Date(1996, 11, 20), ZoomLevel::Month, 3 * MonthWidth);
-    EXPECT_THAT(RectPainted(RectKind::Date).Strings(), ElementsAre("1996", "Nov", "Dec", "1997", "Jan"));
+    EXPECT_THAT(RectPainted(RectKind::Date).Strings(), ElementsAre("Nov", "Dec", "Jan", "1996", "1997"));
     ShowFrom(Date(1996, 9, 20), ZoomLevel::Quarter, 3 * DayWidth);
-    EXPECT_THAT(RectPainted(RectKind::Date).Strings(), ElementsAre("1996", "Q3", "Q4", "1997", "Q1"));
+    EXPECT_THAT(RectPainted(RectKind::Date).Strings(), ElementsAre("Q3", "Q4", "Q1", "1996", "1997"));
 }
 
-TEST_F(TimeLineView, AHeadingShrinksOrGivesWayToTheNext)
+TEST_F(TimeLineView, AYearOnALoneFirstColumnIsWholeAndTheNextMakesWayForIt)
 {
-    ShowFrom(Date(1996, 12, 20), ZoomLevel::Month);
-    const RecordingCanvas months = RectPainted(RectKind::Date);
-    EXPECT_LT(months.Find("1996").Cell.Right, MonthWidth);
-
-    ShowFrom(Date(1996, 12, 20), ZoomLevel::Quarter, 3 * DayWidth);
-    EXPECT_THAT(RectPainted(RectKind::Date).Strings(), ElementsAre("Q4", "1997", "Q1", "Q2"));
+    const struct {
+        ZoomLevel Level;
+        int ColumnWidth;
+        const char* FirstLabel;
+    } cases[] = {{ZoomLevel::Month, MonthWidth, "Dec"}, {ZoomLevel::Quarter, DayWidth, "Q4"}};
+    for (const auto& [level, width, firstLabel] : cases) {
+        SCOPED_TRACE(firstLabel);
+        ShowFrom(Date(1996, 12, 20), level);
+        const RecordingCanvas ruler = RectPainted(RectKind::Date);
+        const TRect first = ruler.Find("1996").Cell;
+        const TRect second = ruler.Find("1997").Cell;
+        EXPECT_EQ(first.Left, Ruler().Left + 1);
+        EXPECT_GT(second.Left, first.Right) << "1997 runs into 1996";
+        EXPECT_LT(second.Left, 5 * width) << "1997 strays from its columns";
+        EXPECT_LT(ruler.Find(firstLabel).Cell.Right, width) << "The first label runs into the next";
+        for (const RecordingCanvas::DrawnText& text : ruler.Texts)
+            EXPECT_EQ(text.Clip, std::nullopt) << text.Text;
+    }
 }
 
 TEST_F(TimeLineView, RowsCoverEveryDayOfTheColumnsAndGoByDateOrAssignee)
@@ -195,7 +207,8 @@ TEST_F(TimeLineView, AnActionItemShowsHowMuchOfItsTimeHasPassed)
     const struct {
         int Start, Goal;
         const char* Text;
-    } cases[] = {{15, 15, "100%"}, {20, 30, "  0%"}, {2, 5, "100%"}, {10, 30, " 25%"}, {20, 10, "100%"}};
+    } cases[] = {{15, 15, "100%"}, {20, 30, "  0%"}, {2, 5, "100%"},
+                 {10, 30, " 25%"}, {20, 10, "  0%"}, {12, 10, "100%"}};
     for (const auto& [start, goal, text] : cases) {
         Open({ActionItem("Write", InMarch(start), InMarch(goal))});
         ShowFrom(InMarch(1), ZoomLevel::Day);
