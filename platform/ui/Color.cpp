@@ -2,6 +2,39 @@
 
 #include <QColor>
 
+#include <cmath>
+
+namespace {
+
+// The contrast that small text needs to be read with ease, as the ratio of the lighter colour's luminance to the
+// darker's (each plus 0.05).
+constexpr double LegibleContrast = 4.5;
+constexpr int ShadeSteps = 16;
+
+double Luminance(Color color)
+{
+    const auto linear = [](uint8_t channel) {
+        const double value = channel / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.Red) + 0.7152 * linear(color.Green) + 0.0722 * linear(color.Blue);
+}
+
+double Contrast(Color one, Color other)
+{
+    const double a = Luminance(one) + 0.05;
+    const double b = Luminance(other) + 0.05;
+    return a > b ? a / b : b / a;
+}
+
+Color Mix(Color from, Color to, int step)
+{
+    const auto channel = [step](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a + (b - a) * step / ShadeSteps); };
+    return {channel(from.Red, to.Red), channel(from.Green, to.Green), channel(from.Blue, to.Blue)};
+}
+
+} // namespace
+
 bool IsLight(Color color)
 {
     const double luma = 0.299 * color.Red + 0.587 * color.Green + 0.114 * color.Blue;
@@ -13,6 +46,17 @@ Color LegibleOn(Color ink, Color ground)
     if (IsLight(ink) != IsLight(ground))
         return ink;
     return IsLight(ground) ? Black : White;
+}
+
+Color ShadeLegibleOn(Color ink, Color ground)
+{
+    const Color far = Contrast(White, ground) > Contrast(Black, ground) ? White : Black;
+    for (int step = 0; step < ShadeSteps; ++step) {
+        const Color shade = Mix(ink, far, step);
+        if (Contrast(shade, ground) >= LegibleContrast)
+            return shade;
+    }
+    return far;
 }
 
 QColor ToQColor(Color color)

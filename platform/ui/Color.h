@@ -19,5 +19,8 @@ constexpr Color White = {255, 255, 255};
 bool IsLight(Color color);
 // `ink` where it can be read on `ground`, and otherwise black or white, whichever can.
 Color LegibleOn(Color ink, Color ground);
+// `ink`, or the nearest lighter or darker shade of it that can be read on `ground`, for a colour that means something:
+// dark red on black turns light red, not white.
+Color ShadeLegibleOn(Color ink, Color ground);
 
 QColor ToQColor(Color color);

@@ -80,7 +80,7 @@ int TDateRect::PaintEntry(Canvas& canvas, const TVitalTaskInfo& task, const TRec
 int TDateRect::PaintEvent(Canvas& canvas, const TVitalTaskInfo& event, TRect area) const
 {
     const Color ground = Ground(GetColor(ColorRole::Background));
-    const Color ink = event.IsKeyEvent() ? LegibleOn(TaskColor(event), ground) : InkOn(ground);
+    const Color ink = event.IsKeyEvent() ? ShadeLegibleOn(TaskColor(event), ground) : InkOn(ground);
     const Font& font = Fonts[FontRole::Entry];
     // Draws a text at one end of the area's first line and the assignee at the other, and keeps them apart.
     const auto drawBesideAssignee = [&](const std::string& text, TextFormat format, int leastWidth) {

@@ -147,7 +147,9 @@ TEST_F(CalendarView, ADayListsOneAnniversaryThenEventsByTimeThenDeadlines)
     EXPECT_EQ(Painted().Find("02:00p Key").Ink, TColorSet::PaletteEntry(21));
     Prefs.Colors = {7, 8, 39, 31, 39, 31, 39};
     Container.RefreshViews();
-    EXPECT_EQ(Painted().Find("02:00p Key").Ink, White) << "Dark blue cannot be read on black";
+    const Color shade = Painted().Find("02:00p Key").Ink;
+    EXPECT_NE(shade, TColorSet::PaletteEntry(21)) << "Dark blue cannot be read on black";
+    EXPECT_GT(shade.Blue, shade.Red) << "A key event keeps its own hue";
     EXPECT_EQ(Painted().Find("R&D").Ink, TColorSet::PaletteEntry(39));
     Prefs.Colors = {3, 10, 7, 31, 39, 26, 7};
     Container.RefreshViews();
