@@ -40,6 +40,7 @@ void TdlApp::InitMainWindow()
 
     MakeActions();
     FillMenuBar(*Frame_->menuBar(), Actions, *StatusBar);
+    Frame_->KeepMenusInReach();
     FillToolBar(*ToolBar, Actions);
     FillDateBar(*DateBar, Actions);
     EnableCommands();
