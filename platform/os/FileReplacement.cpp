@@ -60,6 +60,19 @@ bool SyncDirectoryOf(const Path& file)
 
 } // namespace
 
+bool FileReplacement::IsAllowed(const Path& target)
+{
+    SystemCalls& system = SystemCalls::Current();
+    const std::optional<Path> real = FollowLinks(target);
+    if (!real)
+        return false;
+    struct stat old = {};
+    const bool exists = system.PathStatus(real->c_str(), old) == 0;
+    const bool mayWrite = exists ? S_ISREG(old.st_mode) && system.CheckWritable(real->c_str()) == 0 : errno == ENOENT;
+    const Path folder = real->has_parent_path() ? real->parent_path() : ".";
+    return mayWrite && system.CheckWritable(folder.c_str()) == 0;
+}
+
 std::optional<FileReplacement> FileReplacement::Begin(const Path& target)
 {
     SystemCalls& system = SystemCalls::Current();

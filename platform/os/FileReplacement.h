@@ -9,6 +9,8 @@ class FileReplacement {
 public:
     // Fails when the target exists and is not a regular file that the user may write.
     [[nodiscard]] static std::optional<FileReplacement> Begin(const Path& target);
+    // Whether Begin and Commit may succeed: the target is such a file, or none, in a folder that takes new files.
+    [[nodiscard]] static bool IsAllowed(const Path& target);
 
     FileReplacement(FileReplacement&& other) noexcept;
     ~FileReplacement();
