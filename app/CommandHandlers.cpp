@@ -9,6 +9,7 @@
 #include "dialogs/lists/ViewFilterDlg.h"
 #include "dialogs/settings/SysPrefsEditor.h"
 #include "dialogs/settings/ViewPrefsEditor.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/TextConversion.h"
 #include "platform/ui/WaitCursor.h"
 #include "store/schedule/PastDue.h"
@@ -31,7 +32,8 @@ void TdlApp::CmFilePrintSetup()
 void TdlApp::CmFilePrintPreview()
 {
     const std::unique_ptr<TPrintout> printout = Client->GetPrintout();
-    const int result = PreviewWindow(Frame_.get(), Printer, *printout).exec();
+    PreviewWindow preview(Frame_.get(), Printer, *printout);
+    const int result = RunModal(preview);
     if (result == PreviewWindow::PrintRequested)
         CmFilePrint();
 }
@@ -83,7 +85,8 @@ void TdlApp::CmEditActions()
 
 void TdlApp::CmAssigneeList()
 {
-    TAssigneeDlg(*CurrentDataBase, Frame_.get()).exec();
+    TAssigneeDlg dialog(*CurrentDataBase, Frame_.get());
+    RunModal(dialog);
 
     const WaitCursor wait;
     RebuildTaskIndex();

@@ -8,6 +8,7 @@
 #include "app/bars/TipStatusBar.h"
 #include "app/hints/WelcomeDlg.h"
 #include "dialogs/tasks/EditTask.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/Pictures.h"
 #include "views/core/CalendarContainer.h"
 
@@ -40,6 +41,7 @@ void TdlApp::InitMainWindow()
 
     MakeActions();
     FillMenuBar(*Frame_->menuBar(), Actions, *StatusBar);
+    Frame_->KeepMenusInReach();
     FillToolBar(*ToolBar, Actions);
     FillDateBar(*DateBar, Actions);
     EnableCommands();
@@ -57,8 +59,11 @@ void TdlApp::InitInstance()
 void TdlApp::OpenFirstCalendar()
 {
     const Path lastFile = TDataBase::LastFileName(SysPrefs.FileName);
-    const int choice =
-        SysPrefs.WelcomeDialog ? TWelcomeDlg(Frame_.get(), SysPrefs, lastFile).exec() : TWelcomeDlg::Reopen;
+    int choice = TWelcomeDlg::Reopen;
+    if (SysPrefs.WelcomeDialog) {
+        TWelcomeDlg welcome(Frame_.get(), SysPrefs, lastFile);
+        choice = RunModal(welcome);
+    }
 
     if (choice == TWelcomeDlg::CreateNew)
         CmFileNew();

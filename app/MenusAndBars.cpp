@@ -5,6 +5,7 @@
 
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <QToolBar>
 
 #include <span>
@@ -151,8 +152,27 @@ void FillMenuBar(QMenuBar& bar, const CommandActions& actions, TipStatusBar& hin
     style->setParent(&bar);
     bar.setStyle(style);
     AddEntries(bar, MainMenu(), actions, hints);
-    // Any narrower, and Qt would fold the menus away behind a button.
-    bar.setMinimumWidth(bar.sizeHint().width());
+}
+
+int MenuBarWidth(const QMenuBar& bar)
+{
+    const QStyle& style = *bar.style();
+    const int spacing = style.pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, &bar);
+    const int margins = style.pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, &bar)
+                        + style.pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, &bar);
+    // The separator before Help counts as one more gap between the two groups.
+    int width = 2 * margins + 2 * spacing;
+    for (const QAction* action : bar.actions()) {
+        if (!action->isVisible() || action->isSeparator())
+            continue;
+        QStyleOptionMenuItem item;
+        item.initFrom(&bar);
+        item.menuItemType = QStyleOptionMenuItem::Normal;
+        item.text = action->text();
+        const QSize text = bar.fontMetrics().size(Qt::TextShowMnemonic, item.text);
+        width += style.sizeFromContents(QStyle::CT_MenuBarItem, &item, text, &bar).width() + spacing;
+    }
+    return width;
 }
 
 void FillToolBar(QToolBar& bar, const CommandActions& actions)

@@ -13,5 +13,7 @@ class TipStatusBar;
 using CommandActions = std::map<Command, QAction*>;
 
 void FillMenuBar(QMenuBar& bar, const CommandActions& actions, TipStatusBar& hints);
+// The least width at which every menu of the bar can be seen.
+int MenuBarWidth(const QMenuBar& bar);
 void FillToolBar(QToolBar& bar, const CommandActions& actions);
 void FillDateBar(QToolBar& bar, const CommandActions& actions);

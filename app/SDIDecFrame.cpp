@@ -1,7 +1,11 @@
 #include "app/SDIDecFrame.h"
 
+#include "app/MenusAndBars.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLayout>
+#include <QMenuBar>
 
 namespace {
 
@@ -31,6 +35,20 @@ SDIDecFrame::SDIDecFrame(MessageTarget& receiver, std::function<bool()> canClose
 void SDIDecFrame::PostMessage(const UserMessage& message)
 {
     QCoreApplication::postEvent(this, new UserMessageEvent(message));
+}
+
+// The layout of a main window leaves its menu bar out of its least width.
+void SDIDecFrame::KeepMenusInReach()
+{
+    setMinimumWidth(std::max(layout()->totalMinimumSize().width(), MenuBarWidth(*menuBar())));
+}
+
+bool SDIDecFrame::event(QEvent* event)
+{
+    // A new font or style may widen the menus.
+    if (event->type() == QEvent::LayoutRequest)
+        KeepMenusInReach();
+    return QMainWindow::event(event);
 }
 
 void SDIDecFrame::customEvent(QEvent* event)

@@ -13,8 +13,11 @@ public:
 
     // The receiver is sent the message from the event loop.
     void PostMessage(const UserMessage& message);
+    // No narrower than its menu bar needs, so that no menu is cut off or folded away.
+    void KeepMenusInReach();
 
 protected:
+    bool event(QEvent* event) override;
     void customEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

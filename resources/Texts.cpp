@@ -34,6 +34,8 @@ constexpr std::pair<TextId, std::string_view> Texts[] = {
     {TextId::RecordNotFound, "Unable to locate the requested record in the data table."},
     {TextId::TableFull, "Unable to add records to this database.  Data table is full."},
     {TextId::FileInUse, "The file you selected is already open in another copy of Dayloom."},
+    {TextId::FileNotWritable,
+     "The file you selected cannot be changed.  The file, its folder or its disk may be read-only."},
 
     {TextId::NameMissing, "You must specify a name for this Task."},
     {TextId::BadPriorNotice,

@@ -30,6 +30,7 @@ enum class [[nodiscard]] TextId {
     RecordNotFound = 10009,
     TableFull = 10010,
     FileInUse = 10011,
+    FileNotWritable = 10012,
 
     NameMissing = 10100,
     BadPriorNotice = 10101,

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Placement.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QPainter>
 
@@ -40,6 +41,17 @@ BalloonWindow::BalloonWindow(QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     Delay.setSingleShot(true);
     connect(&Delay, &QTimer::timeout, this, &BalloonWindow::ShowNow);
+    qApp->installEventFilter(this);
+}
+
+// On X11 a menu takes the pointer, so the tool bar hears that it has left its button. Elsewhere it does not.
+bool BalloonWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto* widget =
+        event->type() == QEvent::Show && watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
+    if (widget && widget->windowType() == Qt::Popup)
+        SetText({});
+    return QWidget::eventFilter(watched, event);
 }
 
 void BalloonWindow::SetText(const QString& text)

@@ -17,6 +17,8 @@ public:
     void ShowNow();
 
 protected:
+    // A menu or a drop-down that opens hides the balloon.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "app/hints/AboutBox.h"
 
+#include "platform/ui/Modal.h"
 #include "resources/forms/ui_AboutBox.h"
 
 namespace {
@@ -23,5 +24,6 @@ public:
 
 void ShowAboutBox(QWidget* parent)
 {
-    TAboutBox(parent).exec();
+    TAboutBox box(parent);
+    RunModal(box);
 }

@@ -1,6 +1,7 @@
 #include "app/hints/HintHelper.h"
 
 #include "app/hints/HintDlg.h"
+#include "platform/ui/Modal.h"
 #include "store/settings/SysPrefs.h"
 
 THintHelper::THintHelper(TSysPrefs& settings)
@@ -11,6 +12,8 @@ THintHelper::THintHelper(TSysPrefs& settings)
 void THintHelper::ShowHint(Hint hint, QWidget* parent)
 {
     const HintContent* content = FindHint(hint);
-    if (content && Settings.Hints && Shown.insert(hint).second)
-        THintDlg(parent, Settings, *content).exec();
+    if (!content || !Settings.Hints || !Shown.insert(hint).second)
+        return;
+    THintDlg dialog(parent, Settings, *content);
+    RunModal(dialog);
 }

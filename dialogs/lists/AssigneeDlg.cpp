@@ -1,6 +1,7 @@
 #include "dialogs/lists/AssigneeDlg.h"
 
 #include "platform/ui/Desktop.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/TextConversion.h"
 #include "resources/forms/ui_AssigneeDlg.h"
 #include "resources/forms/ui_AssigneeNameDlg.h"
@@ -19,7 +20,7 @@ std::optional<std::string> AskForName(const std::string& name, QWidget* parent)
     QObject::connect(form.okButton, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(form.cancelButton, &QPushButton::clicked, &dialog, &QDialog::reject);
 
-    if (dialog.exec() != QDialog::Accepted)
+    if (RunModal(dialog) != QDialog::Accepted)
         return std::nullopt;
     return form.name->GetText();
 }

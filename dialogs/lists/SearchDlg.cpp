@@ -1,6 +1,7 @@
 #include "dialogs/lists/SearchDlg.h"
 
 #include "platform/ui/Desktop.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/TextConversion.h"
 #include "resources/forms/ui_SearchDlg.h"
 #include "store/schedule/TaskSearch.h"
@@ -87,7 +88,7 @@ const TVitalTaskInfo* TSearchDlg::SelectedTask() const
 void SearchForTask(ViewHost& host, QWidget* parent)
 {
     TSearchDlg dialog(host, parent);
-    dialog.exec();
+    RunModal(dialog);
     if (const TVitalTaskInfo* task = dialog.TaskToEdit())
         host.EditStoredTask(task->Kind, task->Id);
 }

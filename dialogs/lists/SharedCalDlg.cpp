@@ -1,6 +1,7 @@
 #include "dialogs/lists/SharedCalDlg.h"
 
 #include "platform/ui/Desktop.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/TextConversion.h"
 #include "resources/forms/ui_SharedCalDlg.h"
 #include "views/sharing/SharedCalendar.h"
@@ -53,5 +54,6 @@ void TSharedCalDlg::FillList()
 
 void EditSharedFiles(TSharedCalendar& calendars, QWidget* parent)
 {
-    TSharedCalDlg(calendars, parent).exec();
+    TSharedCalDlg dialog(calendars, parent);
+    RunModal(dialog);
 }

@@ -93,10 +93,17 @@ void SortedListBox::Select(int id)
 void SortedListBox::keyPressEvent(QKeyEvent* event)
 {
     // The focus makes the first row current without selecting it, so Down would pass it by.
-    if (event->key() == Qt::Key_Down && !SelectedId())
+    if (event->key() == Qt::Key_Down && !SelectedId()) {
         setCurrentIndex(Content->index(std::max(currentIndex().row(), 0)));
-    else
-        QListView::keyPressEvent(event);
+        return;
+    }
+    const QModelIndex before = currentIndex();
+    QListView::keyPressEvent(event);
+    // The buttons beside the list act on the selection, so it goes wherever the keys take the focus frame, whatever
+    // the version of Qt or the style would do by itself.
+    const QModelIndex current = currentIndex();
+    if (current != before && current.isValid() && !selectionModel()->isSelected(current))
+        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
 }
 
 void SortedListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)

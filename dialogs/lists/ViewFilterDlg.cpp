@@ -1,6 +1,7 @@
 #include "dialogs/lists/ViewFilterDlg.h"
 
 #include "platform/ui/Desktop.h"
+#include "platform/ui/Modal.h"
 #include "resources/forms/ui_ViewFilterDlg.h"
 #include "views/core/UserMessage.h"
 #include "views/settings/ViewPrefs.h"
@@ -40,6 +41,7 @@ void TViewFilterDlg::BindType(QCheckBox& box, bool& isShown)
 
 void EditFilter(TViewPrefs& prefs, TSharedCalendar& calendars, MessageTarget& frame, QWidget* parent)
 {
-    if (TViewFilterDlg(prefs, calendars, parent).exec() == QDialog::Accepted)
+    TViewFilterDlg dialog(prefs, calendars, parent);
+    if (RunModal(dialog) == QDialog::Accepted)
         frame.Post({.Id = WM_SETTINGS_CHANGED});
 }

@@ -1,6 +1,7 @@
 #include "dialogs/sheet/PropertyDialog.h"
 
 #include "dialogs/sheet/PropertyTab.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/Placement.h"
 
 #include <QAbstractButton>
@@ -55,12 +56,7 @@ TPropertyPage& TPropertyDialog::CurrentPage() const
 QDialog::DialogCode TPropertyDialog::Execute()
 {
     SetupWindow();
-    const bool isAccepted = exec() == Accepted;
-    // When the answer to a message box closes the sheet, the window manager may hand the keyboard to the sheet just as
-    // it goes, and then no window has it.
-    if (QWidget* parent = parentWidget())
-        parent->activateWindow();
-    return isAccepted ? Accepted : Rejected;
+    return RunModal(*this) == Accepted ? Accepted : Rejected;
 }
 
 void TPropertyDialog::SetupWindow()

@@ -71,6 +71,29 @@ void ClearStaleTemporaries(const Path& directory)
     }
 }
 
+// What stands at a target's name, and whether a replacement may take its place: a regular file that the user may
+// write, a link where links are taken as they stand, or nothing.
+struct Standing {
+    bool Exists = false;
+    struct stat Status = {};
+    bool MayReplace = false;
+};
+
+Standing Examine(const Path& real, Links links)
+{
+    SystemCalls& system = SystemCalls::Current();
+    Standing standing;
+    standing.Exists = (links == Links::Follow ? system.PathStatus(real.c_str(), standing.Status)
+                                              : system.LinkStatus(real.c_str(), standing.Status))
+                      == 0;
+    if (!standing.Exists)
+        standing.MayReplace = errno == ENOENT;
+    else
+        standing.MayReplace = S_ISLNK(standing.Status.st_mode)
+                              || (S_ISREG(standing.Status.st_mode) && system.CheckWritable(real.c_str()) == 0);
+    return standing;
+}
+
 bool TakeOverPermissions(const File& file, const struct stat& old)
 {
     // Only root may give a file away. Anyone else keeps at least the group, where they belong to it.
@@ -93,26 +116,26 @@ bool SyncDirectoryOf(const Path& file)
 
 } // namespace
 
+bool FileReplacement::IsAllowed(const Path& target)
+{
+    const std::optional<Path> real = FollowLinks(target);
+    return real && Examine(*real, Links::Follow).MayReplace
+           && SystemCalls::Current().CheckWritable(DirectoryOf(*real).c_str()) == 0;
+}
+
 std::optional<FileReplacement> FileReplacement::Begin(const Path& target, Links links)
 {
-    SystemCalls& system = SystemCalls::Current();
     const std::optional<Path> real = links == Links::Follow ? FollowLinks(target) : target;
     if (!real)
         return std::nullopt;
-
-    struct stat old = {};
-    const bool exists =
-        (links == Links::Follow ? system.PathStatus(real->c_str(), old) : system.LinkStatus(real->c_str(), old)) == 0;
-    const bool isLink = exists && S_ISLNK(old.st_mode);
-    const bool mayWrite =
-        exists ? isLink || (S_ISREG(old.st_mode) && system.CheckWritable(real->c_str()) == 0) : errno == ENOENT;
-    if (!mayWrite)
+    const Standing standing = Examine(*real, links);
+    if (!standing.MayReplace)
         return std::nullopt;
 
-    const bool keepsPermissions = exists && links == Links::Follow;
+    const bool keepsPermissions = standing.Exists && links == Links::Follow;
     ClearStaleTemporaries(DirectoryOf(*real));
     std::optional<FileReplacement> replacement = Create(*real, keepsPermissions ? S_IRUSR | S_IWUSR : DEFFILEMODE);
-    if (!replacement || (keepsPermissions && !TakeOverPermissions(replacement->Content(), old)))
+    if (!replacement || (keepsPermissions && !TakeOverPermissions(replacement->Content(), standing.Status)))
         return std::nullopt;
     return replacement;
 }

@@ -13,6 +13,8 @@ public:
     // owner and permissions. Taking links as they stand, as an installer must in a folder that others may write, the
     // link itself is replaced, and the new file takes nothing from what stood there.
     [[nodiscard]] static std::optional<FileReplacement> Begin(const Path& target, Links links = Links::Follow);
+    // Whether Begin and Commit may succeed: the target is such a file, or none, in a folder that takes new files.
+    [[nodiscard]] static bool IsAllowed(const Path& target);
 
     FileReplacement(FileReplacement&& other) noexcept;
     ~FileReplacement();

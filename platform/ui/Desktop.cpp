@@ -1,6 +1,7 @@
 #include "platform/ui/Desktop.h"
 
 #include "platform/ui/HelpViewer.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/TextConversion.h"
 
 #include <QApplication>
@@ -90,7 +91,7 @@ Answer Desktop::ShowMessage(QWidget* owner, const MessageBox& box)
 
     // The box must not ask for a click under an hourglass.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const int button = dialog.exec();
+    const int button = RunModal(dialog);
     QApplication::restoreOverrideCursor();
     return ToAnswer(button);
 }
@@ -108,7 +109,7 @@ std::optional<Path> Desktop::AskForFile(QWidget* owner, const FileRequest& reque
     if (request.AddsExtension)
         dialog.setDefaultSuffix(request.Extension);
 
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return ToPath(dialog.selectedFiles().constFirst());
 }
@@ -121,12 +122,13 @@ bool Desktop::AskToPrint(QWidget* owner, QPrinter& printer)
         if (auto* part = dialog.findChild<QWidget*>(name))
             part->hide();
     }
-    return dialog.exec() == QDialog::Accepted;
+    return RunModal(dialog) == QDialog::Accepted;
 }
 
 bool Desktop::AskForPageSetup(QWidget* owner, QPrinter& printer)
 {
-    return QPageSetupDialog(&printer, FrontmostOf(owner)).exec() == QDialog::Accepted;
+    QPageSetupDialog dialog(&printer, FrontmostOf(owner));
+    return RunModal(dialog) == QDialog::Accepted;
 }
 
 void Desktop::Beep()

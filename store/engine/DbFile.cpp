@@ -1,5 +1,6 @@
 #include "store/engine/DbFile.h"
 
+#include "platform/os/FileReplacement.h"
 #include "store/engine/DbRewrite.h"
 #include "store/engine/DbScan.h"
 
@@ -17,18 +18,26 @@ bool HoldsLockOn(const DbDescriptor* descriptor, const Path& path)
     return descriptor && descriptor->IsWritable && descriptor->Stream->IsAt(path);
 }
 
+// A calendar that is there but read-only, or in a read-only folder or file system, is not "missing".
+TextId WhyNotWritable(const Path& path)
+{
+    return File::Open(path, File::Access::Read) ? TextId::FileNotWritable : TextId::FileNotFound;
+}
+
 TextId OpenLocked(const Path& path, std::optional<File>& file)
 {
     for (int attempt = 0; attempt < MostLockAttempts; ++attempt) {
         file = File::Open(path, File::Access::ReadWrite);
         const File::LockResult result = file ? file->TryLock() : File::LockResult::Failed;
         if (result == File::LockResult::Failed)
-            return TextId::FileNotFound;
+            return WhyNotWritable(path);
         if (result == File::LockResult::HeldElsewhere)
             break;
         // Another copy may have saved between our opening and our locking. Then we hold the file that it has discarded.
-        if (file->IsAt(path))
-            return TextId::None;
+        if (!file->IsAt(path))
+            continue;
+        // A save writes a new file beside the old one, which a read-only folder would refuse.
+        return FileReplacement::IsAllowed(path) ? TextId::None : TextId::FileNotWritable;
     }
     return TextId::FileInUse;
 }

@@ -89,13 +89,28 @@ TEST_F(CommandTable, TheDateCommandsFollowTheView)
 
 TEST_F(CommandTable, TheNarrowestWindowStillShowsEveryMenu)
 {
-    Start();
-    App->Frame().resize(1, 1);
-    QCoreApplication::processEvents();
+    const auto expectEveryMenuInSight = [&](const char* when) {
+        QCoreApplication::processEvents();
+        const QMenuBar& bar = *App->Frame().menuBar();
+        for (QAction* menu : bar.actions()) {
+            const QRect place(bar.mapTo(&App->Frame(), bar.actionGeometry(menu).topLeft()),
+                              bar.actionGeometry(menu).size());
+            EXPECT_TRUE(menu->isSeparator() || App->Frame().rect().contains(place))
+                << when << ": " << menu->text().toStdString();
+        }
+        EXPECT_FALSE(bar.findChild<QAbstractButton*>()->isVisible()) << when;
+    };
 
-    const QMenuBar& bar = *App->Frame().menuBar();
-    EXPECT_TRUE(bar.rect().contains(bar.actionGeometry(bar.actions().constLast())));
-    EXPECT_FALSE(bar.findChild<QAbstractButton*>()->isVisible());
+    SetSetting("Window", "X", "10");
+    SetSetting("Window", "Y", "10");
+    SetSetting("Window", "CX", "300");
+    SetSetting("Window", "CY", "400");
+    Start();
+    expectEveryMenuInSight("as stored");
+    for (const int width : {600, 500, 1}) {
+        App->Frame().resize(width, 400);
+        expectEveryMenuInSight("resized");
+    }
 }
 
 TEST_F(CommandTable, AViewsHintComesOnceAndOverTheNewView)

@@ -2,6 +2,8 @@
 #include "tests/app/AppTest.h"
 #include "tests/support/plain/FailingSystem.h"
 
+#include <fcntl.h>
+
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -9,6 +11,50 @@ using testing::IsEmpty;
 using testing::Not;
 
 namespace {
+
+// Refuses every change below one folder, as a read-only file system does, or only to that folder, or to one file.
+class ReadOnlyPlace : public SystemCalls {
+public:
+    enum class Scope { Disk, Folder, File };
+
+    ReadOnlyPlace(Path place, Scope scope)
+        : Place(std::move(place))
+        , Kind(scope)
+    {
+    }
+
+    int Open(const char* path, int flags, mode_t mode) override
+    {
+        const bool writes = (flags & O_ACCMODE) != O_RDONLY || (flags & O_CREAT);
+        return writes && Refuses(path, true) ? Refuse() : Real.Open(path, flags, mode);
+    }
+    int CheckWritable(const char* path) override { return Refuses(path, false) ? Refuse() : Real.CheckWritable(path); }
+
+private:
+    // A new file is refused in a read-only folder, whereas a file that is there already may still be written in place.
+    bool Refuses(const Path& path, bool opensFile) const
+    {
+        switch (Kind) {
+        case Scope::Disk:
+            return path.native().starts_with(Place.native());
+        case Scope::Folder:
+            return opensFile ? !PathExists(path) && path.parent_path() == Place : path == Place;
+        default:
+            return path == Place;
+        }
+    }
+
+    static int Refuse()
+    {
+        errno = EROFS;
+        return -1;
+    }
+
+    SystemCalls Real;
+    Path Place;
+    Scope Kind;
+    Override Installed{*this};
+};
 
 class FileCommands : public AppTest {
 protected:
@@ -126,6 +172,42 @@ TEST_F(FileCommands, AFailedOpenOrNewLeavesTheCalendarInUse)
     Run(Command::FileNew);
     EXPECT_THAT(User.TakeTexts(), ElementsAre(HasSubstr("not a valid data file"), HasSubstr("another copy"),
                                               HasSubstr("Unable to create")));
+
+    AddDeadline("Taxes");
+    EXPECT_EQ(Caption(), "Dayloom: Work.dlm");
+    EXPECT_THAT(StoredIn(Calendar), ElementsAre("Dentist", "Taxes"));
+}
+
+TEST_F(FileCommands, ACalendarThatCannotBeChangedSaysSoAndTheOpenOneStays)
+{
+    const Path folder = Directory / "archive";
+    const Path archived = folder / "1995.dlm";
+    ASSERT_TRUE(MakeDirectories(folder));
+    WriteCalendar(archived, {Event("Old lunch", Today())});
+    const std::string current = ReadFile(archived);
+    const std::string outdated = current.substr(0, 5) + "\x02\x01\x01\x01" + current.substr(679);
+    const struct {
+        ReadOnlyPlace::Scope Scope;
+        Path Place;
+        bool IsOutdated;
+    } cases[] = {
+        {ReadOnlyPlace::Scope::File, archived, false},
+        {ReadOnlyPlace::Scope::Folder, folder, false},
+        {ReadOnlyPlace::Scope::Disk, folder, false},
+        {ReadOnlyPlace::Scope::Folder, folder, true},
+    };
+    StartWith({Dentist});
+    for (const auto& [scope, place, isOutdated] : cases) {
+        WriteFile(archived, isOutdated ? outdated : current);
+        const ReadOnlyPlace readOnly(place, scope);
+        Open(archived);
+        EXPECT_THAT(User.TakeTexts(),
+                    ElementsAre("The file you selected cannot be changed.  The file, its folder or its disk may be "
+                                "read-only."));
+        EXPECT_EQ(ReadFile(archived), isOutdated ? outdated : current);
+    }
+    Open(folder / "gone.dlm");
+    EXPECT_THAT(User.TakeTexts(), ElementsAre("Unable to find the specified file."));
 
     AddDeadline("Taxes");
     EXPECT_EQ(Caption(), "Dayloom: Work.dlm");

@@ -95,8 +95,21 @@ void TCView::Paint(Canvas& canvas) const
         if (canvas.IsVisible(*rect) && IsInSight(*rect))
             rect->Paint(canvas);
     }
+    if (!Selected && hasFocus())
+        DrawFocusFrame(canvas);
     if (ShownBalloon && Selected)
         ShownBalloon->DrawItemTip(canvas, ClientRect(), *Selected, Container.Fonts()[FontRole::Balloon]);
+}
+
+// Before anything is selected, the keys still have a place to start from: the rect that Space would select.
+void TCView::DrawFocusFrame(Canvas& canvas) const
+{
+    const TCalRectBase* first = FirstInSight();
+    const TRect frame = first ? first->Inset(2, 2) : ClientRect().Inset(1, 1);
+    const std::vector<TPoint> corners = {
+        {frame.Left, frame.Top},        {frame.Right - 1, frame.Top}, {frame.Right - 1, frame.Bottom - 1},
+        {frame.Left, frame.Bottom - 1}, {frame.Left, frame.Top},      {frame.Left, frame.Top + 1}};
+    canvas.DrawPolyline(corners, {Container.Prefs().GetColor(ColorRole::Text), 1, true});
 }
 
 bool TCView::IsInSight(const TCalRectBase& rect) const
@@ -177,8 +190,14 @@ void TCView::MoveSelection(TPoint probe)
         Select(*rect);
 }
 
-// In a calendar that shows the current date, that day counts as the first.
 void TCView::SelectFirstInSight()
+{
+    if (TCalRectBase* first = FirstInSight())
+        Select(*first);
+}
+
+// In a calendar that shows the current date, that day counts as the first.
+TCalRectBase* TCView::FirstInSight() const
 {
     const DayNumber current = Container.CurrentDateOrToday();
     TCalRectBase* first = nullptr;
@@ -187,8 +206,7 @@ void TCView::SelectFirstInSight()
         if (isOffered && (!first || rect->Date() == current))
             first = rect.get();
     }
-    if (first)
-        Select(*first);
+    return first;
 }
 
 void TCView::ShowPopupMenu(TPoint point)
@@ -316,6 +334,18 @@ void TCView::mouseDoubleClickEvent(QMouseEvent* event)
             ZoomSelected();
     } else
         mousePressEvent(event);
+}
+
+void TCView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TCView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void TCView::keyPressEvent(QKeyEvent* event)

@@ -82,6 +82,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
     RectArray Rects;
     TCalRectBase* Selected = nullptr;
@@ -93,6 +95,8 @@ private:
     bool IsInSight(const TCalRectBase& rect) const;
     void ShowPopupMenu(TPoint point);
     void SelectFirstInSight();
+    TCalRectBase* FirstInSight() const;
+    void DrawFocusFrame(Canvas& canvas) const;
     void MoveSelection(TPoint probe);
 
     const TBalloonHelp* ShownBalloon = nullptr;

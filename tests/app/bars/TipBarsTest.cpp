@@ -5,6 +5,7 @@
 #include "tests/support/ui/Widgets.h"
 #include "tests/support/views/RecordingHost.h"
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTest>
@@ -112,6 +113,31 @@ TEST_F(TipBars, AMenuShowsHintsWithoutABalloonUntilItCloses)
 
     menu.close();
     EXPECT_EQ(Status.ShownText(), "Ready");
+}
+
+// Where a menu does not take the pointer, as on Wayland, nothing tells the tool bar that the pointer has left it.
+class PointerStaysOnTheBar : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Leave; }
+};
+
+TEST_F(TipBars, AMenuThatOpensHidesTheBalloon)
+{
+    PointerStaysOnTheBar wayland;
+    qApp->installEventFilter(&wayland);
+    QMenu& menu = *Frame.menuBar()->addMenu("View");
+    AddCommand(menu, Command::ViewMonthly);
+    for (const bool isShown : {false, true}) {
+        PointAt(isShown ? New : Gap);
+        PointAt(Open); // Straight from another button, the balloon comes at once; else it is on its way.
+        EXPECT_EQ(Balloon.isVisible(), isShown);
+
+        menu.popup(Frame.geometry().center());
+        QTest::qWait(500);
+        EXPECT_FALSE(Balloon.isVisible()) << isShown;
+        menu.close();
+        QTest::mouseMove(Frame.windowHandle(), Frame.rect().center());
+    }
 }
 
 TEST_F(TipBars, NoStatusTextChangesTheSizeOfTheBar)

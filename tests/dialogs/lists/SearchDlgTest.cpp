@@ -83,6 +83,20 @@ TEST_F(Search, GotoMovesTheViewToTheStartOfASharedTaskWhichCannotBeEdited)
     EXPECT_THAT(Host.Edits, IsEmpty());
 }
 
+TEST_F(Search, TheArrowKeysChooseTheTaskThatGotoGoesTo)
+{
+    AfterSearchingForBob([](QWidget& dialog) {
+        ListOf(dialog).setFocus();
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Down);
+        EXPECT_TRUE(Child(dialog, "gotoButton").isEnabled());
+        EXPECT_TRUE(Child(dialog, "editButton").isEnabled());
+        ClickButton(dialog, "Goto");
+    });
+    EXPECT_THAT(Host.Sent, ElementsAre(UserMessage{
+                               .Id = WM_DATE_SELECTED, .Source = Command::SelectStartDate, .Date = Date(2026, 3, 3)}));
+}
+
 TEST_F(Search, EditOpensTheEditorOnceTheDialogHasClosed)
 {
     AfterSearchingForBob([&](QWidget& dialog) {

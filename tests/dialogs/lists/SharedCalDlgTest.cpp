@@ -71,6 +71,20 @@ TEST_F(SharedFilesDialog, ClosesTheVeryFileOfTheRowAndNeverTheOpenCalendar)
     EXPECT_TRUE(Calendars.FindFile(OwnFile));
 }
 
+TEST_F(SharedFilesDialog, TheArrowKeysChooseTheRowThatCloseCloses)
+{
+    for (const char* name : {"a.dlm", "b.dlm", "c.dlm"})
+        ASSERT_TRUE(Calendars.OpenSharedFile(NewCalendar(name)));
+
+    WithDialog([&](QWidget& dialog) {
+        ListOf(dialog).setFocus();
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
+            Press(key);
+        ClickButton(dialog, "Close");
+        EXPECT_THAT(Rows(dialog), ElementsAre("a.dlm", "c.dlm"));
+    });
+}
+
 TEST_F(SharedFilesDialog, ACancelledChoiceOrAFileThatIsNoCalendarAddsNoRow)
 {
     WriteFile(Directory / "LETTER.DLM", std::string(2000, 'x'));

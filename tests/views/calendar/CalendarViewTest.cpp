@@ -2,7 +2,6 @@
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 
@@ -269,5 +268,7 @@ TEST_F(CalendarView, TheBalloonStaysInTheWindowClearOfTheDayUntilTheNextLayout)
         EXPECT_EQ(canvas.Texts.back().Clip, std::nullopt);
     }
     Container.RefreshViews();
-    EXPECT_THAT(Painted().Paths, IsEmpty());
+    // What is left is the focus frame.
+    for (const RecordingCanvas::DrawnPath& path : Painted().Paths)
+        EXPECT_NE(path.Fill, yellow);
 }
