@@ -101,6 +101,18 @@ TEST_F(TaskPages, EveryFieldOfAnEventIsStored)
     EXPECT_EQ(task, expected);
 }
 
+TEST_F(TaskPages, ATimeOfOnlyBlanksIsNoTime)
+{
+    for (const QString blanks : {" ", "     "}) {
+        const TaskRecord task = Enter({.Kind = TaskKind::Event, .StartDate = Valentine}, [&] {
+            Type("Untimed");
+            Fill("startTime", blanks);
+            Fill("endTime", blanks);
+        });
+        EXPECT_EQ(task, Event("Untimed", Valentine)) << blanks.size() << " blanks";
+    }
+}
+
 TEST_F(TaskPages, EachRecurrenceMethodIsStoredAndShownAgain)
 {
     const struct {
