@@ -76,3 +76,16 @@ TEST_F(DialogsOverTheWindow, TheStatusBarShowsItsFieldsAgainAfterAButtonsDialog)
         EXPECT_TRUE(ShowsTheClock()) << hint.toStdString();
     }
 }
+
+TEST_F(DialogsOverTheWindow, ThePrintPreviewCoversAllButTheMenuBar)
+{
+    StartWith({Event("Lunch", Today(), 1300)});
+    const QRect frame = App->Frame().geometry();
+    const int menuBarHeight = App->Frame().menuWidget()->height();
+    ASSERT_GT(menuBarHeight, 0);
+    Run(Command::FilePrintPreview, [&](QWidget& preview) {
+        // Its top edge hides the menu bar's last line.
+        EXPECT_EQ(preview.geometry(), frame.adjusted(0, menuBarHeight - 1, 0, 0));
+        Press(Qt::Key_Escape);
+    });
+}
