@@ -9,6 +9,7 @@
 #include "app/hints/WelcomeDlg.h"
 #include "dialogs/tasks/EditTask.h"
 #include "platform/ui/Pictures.h"
+#include "platform/ui/Placement.h"
 #include "views/core/CalendarContainer.h"
 
 #include <QApplication>
@@ -50,6 +51,8 @@ void TdlApp::InitInstance()
 {
     RestorePlacement(*Frame_, SysPrefs.FileName);
     Frame_->show();
+    // The welcome dialog is centred on the window, wherever the desktop puts it.
+    AwaitPlacement(*Frame_);
     OpenFirstCalendar();
     OpenRememberedSharedCalendars();
 }
