@@ -2,9 +2,11 @@
 
 #include "platform/ui/Placement.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 
 #include <qdrawutil.h>
 
@@ -21,6 +23,8 @@ PickerPopup::PickerPopup(QWidget* parent)
     : QWidget(parent, Qt::Popup)
 {
     setAttribute(Qt::WA_WindowPropagation);
+    // Where the platform would pass a click beside the pop-up on, it is not passed on twice.
+    setAttribute(Qt::WA_NoMouseReplay);
     setFixedSize(Width, Height);
 }
 
@@ -51,10 +55,31 @@ void PickerPopup::mousePressEvent(QMouseEvent* event)
 {
     if (!rect().contains(event->pos())) {
         close();
+        PassOn(*event);
     } else if (event->button() == Qt::LeftButton) {
         PickAt(event->pos());
         QTimer::singleShot(PauseAfterClick, this, &PickerPopup::Finish);
     }
+}
+
+// The press came to the pop-up only because it held the mouse. It goes on to the window that the pop-up belongs to,
+// as long as that one takes input; the release will go there from the desktop.
+void PickerPopup::PassOn(const QMouseEvent& press) const
+{
+    QWidget& window = *parentWidget()->window();
+    const QPointF local = window.mapFromGlobal(press.globalPosition());
+    const QWidget* modal = QApplication::activeModalWidget();
+    const bool isClickable = !modal || modal == &window;
+    if (!isClickable || OpenerButton.contains(press.globalPosition().toPoint())
+        || !window.rect().contains(local.toPoint()) || !window.windowHandle())
+        return;
+
+    window.activateWindow();
+    // Posted, as from the desktop, so that it comes after the closing.
+    QCoreApplication::postEvent(window.windowHandle(),
+                                new QMouseEvent(QEvent::MouseButtonPress, local, local, press.globalPosition(),
+                                                press.button(), press.buttons(), press.modifiers(),
+                                                press.pointingDevice()));
 }
 
 void PickerPopup::keyPressEvent(QKeyEvent* event)
