@@ -63,23 +63,22 @@ void PickerPopup::mousePressEvent(QMouseEvent* event)
 }
 
 // The press came to the pop-up only because it held the mouse. It goes on to the window that the pop-up belongs to,
-// as long as that one takes input; the release will go there from the desktop.
+// as long as that one takes input. It goes at once: should it wait, the keyboard would be handed back to the field.
 void PickerPopup::PassOn(const QMouseEvent& press) const
 {
     QWidget& window = *parentWidget()->window();
-    const QPointF local = window.mapFromGlobal(press.globalPosition());
     const QWidget* modal = QApplication::activeModalWidget();
-    const bool isClickable = !modal || modal == &window;
-    if (!isClickable || OpenerButton.contains(press.globalPosition().toPoint())
-        || !window.rect().contains(local.toPoint()) || !window.windowHandle())
+    const bool isClickable = (!modal || modal == &window) && window.windowHandle();
+    const QPointF local = window.mapFromGlobal(press.globalPosition());
+    if (!isClickable || !window.rect().contains(local.toPoint())
+        || OpenerButton.contains(press.globalPosition().toPoint()))
         return;
 
+    // A desktop may have handed the keyboard to the pop-up, and not give it back by itself.
     window.activateWindow();
-    // Posted, as from the desktop, so that it comes after the closing.
-    QCoreApplication::postEvent(window.windowHandle(),
-                                new QMouseEvent(QEvent::MouseButtonPress, local, local, press.globalPosition(),
-                                                press.button(), press.buttons(), press.modifiers(),
-                                                press.pointingDevice()));
+    QMouseEvent passed(press.type(), local, local, press.globalPosition(), press.button(), press.buttons(),
+                       press.modifiers(), press.pointingDevice());
+    QCoreApplication::sendEvent(window.windowHandle(), &passed);
 }
 
 void PickerPopup::keyPressEvent(QKeyEvent* event)
