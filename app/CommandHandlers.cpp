@@ -187,7 +187,9 @@ void TdlApp::ShowDatePopup(Command button, DayNumber day)
 {
     const QRect place = DateBar->actionGeometry(&Action(button));
     const QPoint anchor = DateBar->mapToGlobal(QPoint(place.x(), place.y() + place.height()));
-    (new TDatePopup(Frame_.get(), *this, button, day, anchor))->show();
+    auto* popup = new TDatePopup(Frame_.get(), *this, button, day, anchor);
+    popup->KeepClicksIn({DateBar->mapToGlobal(place.topLeft()), place.size()});
+    popup->show();
 }
 
 void TdlApp::CmProgramSettings()

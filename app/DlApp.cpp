@@ -10,6 +10,7 @@
 #include "dialogs/tasks/EditTask.h"
 #include "platform/ui/Modal.h"
 #include "platform/ui/Pictures.h"
+#include "platform/ui/Placement.h"
 #include "views/core/CalendarContainer.h"
 
 #include <QApplication>
@@ -52,6 +53,8 @@ void TdlApp::InitInstance()
 {
     RestorePlacement(*Frame_, SysPrefs.FileName);
     Frame_->show();
+    // The welcome dialog is centred on the window, wherever the desktop puts it.
+    AwaitPlacement(*Frame_);
     OpenFirstCalendar();
     OpenRememberedSharedCalendars();
 }

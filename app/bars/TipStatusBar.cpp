@@ -57,7 +57,12 @@ void TipStatusBar::SetHintText(std::string_view text, bool balloonAllowed)
 void TipStatusBar::TrackMenu(QMenu& menu)
 {
     menu.installEventFilter(this);
-    connect(&menu, &QMenu::hovered, this, [this](const QAction* item) { SetHintText(HintTextOf(item)); });
+    connect(&menu, &QMenu::hovered, this, [this, &menu](const QAction* item) {
+        // An item's action is also a tool-bar button's, and the menu passes on the button's hover too. That hint would
+        // stay, since only the closing of the menu takes it back.
+        if (menu.isVisible())
+            SetHintText(HintTextOf(item));
+    });
     connect(&menu, &QMenu::aboutToHide, this, [this, &menu] {
         // A submenu closes a moment after the pointer has moved on to another item, whose hint is to stay.
         if (!IsSubmenu(menu))

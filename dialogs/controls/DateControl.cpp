@@ -30,6 +30,14 @@ DayNumber LastTypableDay()
     return TJulianDate(December, 31, 2050).Julian();
 }
 
+// Where the calendar and the steps may go from `day`: a day of another century was given, so it may be kept.
+std::pair<DayNumber, DayNumber> ReachFrom(DayNumber day)
+{
+    if (day < FirstTypableDay() || day > LastTypableDay())
+        return {TJulianDate::FirstDay, TJulianDate::LastDay};
+    return {FirstTypableDay(), LastTypableDay()};
+}
+
 std::optional<TJulianDate> ParseDateText(std::string_view digits)
 {
     TJulianDate date;
@@ -70,9 +78,10 @@ TDateControl::TDateControl(QWidget* parent)
     });
 }
 
-void TDateControl::SetText(std::string_view text)
+void TDateControl::SetText(std::string_view text, DayNumber day)
 {
     Text = text;
+    Given = day;
     setAccessibleDescription(FromCalendarText(Text));
     update();
     Q_EMIT Changed();
@@ -104,7 +113,9 @@ void TDateControl::PaintValue(QPainter& painter, const QRect& area)
 
 PickerPopup* TDateControl::CreatePicker()
 {
-    auto* calendar = new MonthFace(this, DayToOpenOn(Digits()), FirstTypableDay(), LastTypableDay());
+    const DayNumber day = ShownDay() != NoDate ? ShownDay() : DayToOpenOn(Digits());
+    const auto [first, last] = ReachFrom(day);
+    auto* calendar = new MonthFace(this, day, first, last);
     connect(calendar, &MonthFace::DayHighlighted, this, &TDateControl::SetDay);
     SetDay(calendar->HighlightedDay());
     return calendar;
@@ -138,9 +149,17 @@ std::string TDateControl::Digits() const
     return digits;
 }
 
+DayNumber TDateControl::ShownDay() const
+{
+    if (Given != NoDate && Digits() == TJulianDate(Given).FormatDigits())
+        return Given;
+    const std::optional<TJulianDate> date = ParseDateText(Digits());
+    return date ? date->Julian() : NoDate;
+}
+
 void TDateControl::SetDay(DayNumber day)
 {
-    SetText(TJulianDate(day).FormatDigits());
+    SetText(TJulianDate(day).FormatDigits(), day);
 }
 
 bool TDateControl::EditByKey(int key)
@@ -188,19 +207,21 @@ bool TDateControl::EditByCharacter(QChar character)
 void TDateControl::Overwrite(int position, char character)
 {
     if (position >= 0 && position < DigitCount)
-        SetText(Digits().replace(static_cast<size_t>(position), 1, 1, character));
+        SetText(Digits().replace(static_cast<size_t>(position), 1, 1, character), Given);
 }
 
 void TDateControl::DeleteAtCaret()
 {
     if (Caret < DigitCount)
-        SetText(Digits().erase(static_cast<size_t>(Caret), 1) + Blank);
+        SetText(Digits().erase(static_cast<size_t>(Caret), 1) + Blank, Given);
 }
 
 void TDateControl::StepDay(int days)
 {
-    if (const std::optional<TJulianDate> date = ParseDateText(Digits()))
-        SetDay(std::clamp(date->Julian() + days, FirstTypableDay(), LastTypableDay()));
+    if (const DayNumber day = ShownDay(); day != NoDate) {
+        const auto [first, last] = ReachFrom(day);
+        SetDay(std::clamp(day + days, first, last));
+    }
 }
 
 void TDateControl::PlaceDateCaret(int position)

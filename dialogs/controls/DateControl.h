@@ -15,7 +15,11 @@ public:
 
     // MMDDYY, with a blank for each missing digit. A text that the user has not touched comes back as it was set.
     const std::string& GetText() const { return Text; }
-    void SetText(std::string_view text);
+    void SetText(std::string_view text) { SetText(text, NoDate); }
+    // Two digits cannot tell 1940 from 2040. As long as the text is that of `day`, it stands for that very day, and the
+    // calendar opens on it. Picking a day in the calendar or stepping to one gives the field that day.
+    void SetText(std::string_view text, DayNumber day);
+    DayNumber GivenDay() const { return Given; }
 
 protected:
     int ValueWidth() const override;
@@ -29,6 +33,8 @@ protected:
 private:
     // The text as exactly six characters.
     std::string Digits() const;
+    // The given day while the text is its own, or else the day that the text names; NoDate when it names none.
+    DayNumber ShownDay() const;
     void SetDay(DayNumber day);
     // Both say whether the key is one of the field's.
     bool EditByKey(int key);
@@ -41,6 +47,7 @@ private:
     int DigitOffset(int position) const;
 
     std::string Text;
+    DayNumber Given = NoDate;
     int Caret = 0; // The digit that is typed next; 6 is after the last.
     bool IsCaretLit = false;
     QTimer Blink;

@@ -49,11 +49,6 @@ bool DropField::eventFilter(QObject* watched, QEvent* event)
         QCoreApplication::sendEvent(this, event);
         return true;
     }
-    if (event->type() == QEvent::MouseButtonPress) {
-        // A press on the button closes the picker, and must not come back to open it again.
-        const QPoint point = mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-        Picker->setAttribute(Qt::WA_NoMouseReplay, IsOnButton(point));
-    }
     if (event->type() == QEvent::Hide)
         update();
     return false;
@@ -69,7 +64,7 @@ void DropField::paintEvent(QPaintEvent*)
 
 void DropField::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && IsOnButton(event->pos()))
+    if (event->button() == Qt::LeftButton && ButtonRect().contains(event->pos()))
         OpenPicker();
 }
 
@@ -99,10 +94,10 @@ QStyleOptionComboBox DropField::StyleOption() const
     return option;
 }
 
-bool DropField::IsOnButton(QPoint point) const
+QRect DropField::ButtonRect() const
 {
     const QStyleOptionComboBox option = StyleOption();
-    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this).contains(point);
+    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
 }
 
 void DropField::OpenPicker()
@@ -111,6 +106,7 @@ void DropField::OpenPicker()
         return;
     PickerPopup* picker = CreatePicker();
     picker->PlaceUnder({mapToGlobal(QPoint(0, 0)), size()});
+    picker->KeepClicksIn({mapToGlobal(ButtonRect().topLeft()), ButtonRect().size()});
     Picker = picker;
     Picker->setAttribute(Qt::WA_DeleteOnClose);
     Picker->installEventFilter(this);

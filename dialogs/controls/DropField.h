@@ -37,7 +37,7 @@ protected:
 
 private:
     QStyleOptionComboBox StyleOption() const;
-    bool IsOnButton(QPoint point) const;
+    QRect ButtonRect() const;
     void OpenPicker();
 
     QPointer<QWidget> Picker; // Its last events come when it is no longer a PickerPopup.

@@ -2,9 +2,11 @@
 
 #include "platform/ui/Placement.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 
 #include <qdrawutil.h>
 
@@ -21,6 +23,8 @@ PickerPopup::PickerPopup(QWidget* parent)
     : QWidget(parent, Qt::Popup)
 {
     setAttribute(Qt::WA_WindowPropagation);
+    // Where the platform would pass a click beside the pop-up on, it is not passed on twice.
+    setAttribute(Qt::WA_NoMouseReplay);
     setFixedSize(Width, Height);
 }
 
@@ -51,10 +55,30 @@ void PickerPopup::mousePressEvent(QMouseEvent* event)
 {
     if (!rect().contains(event->pos())) {
         close();
+        PassOn(*event);
     } else if (event->button() == Qt::LeftButton) {
         PickAt(event->pos());
         QTimer::singleShot(PauseAfterClick, this, &PickerPopup::Finish);
     }
+}
+
+// The press came to the pop-up only because it held the mouse. It goes on to the window that the pop-up belongs to,
+// as long as that one takes input. It goes at once: should it wait, the keyboard would be handed back to the field.
+void PickerPopup::PassOn(const QMouseEvent& press) const
+{
+    QWidget& window = *parentWidget()->window();
+    const QWidget* modal = QApplication::activeModalWidget();
+    const bool isClickable = (!modal || modal == &window) && window.windowHandle();
+    const QPointF local = window.mapFromGlobal(press.globalPosition());
+    if (!isClickable || !window.rect().contains(local.toPoint())
+        || OpenerButton.contains(press.globalPosition().toPoint()))
+        return;
+
+    // A desktop may have handed the keyboard to the pop-up, and not give it back by itself.
+    window.activateWindow();
+    QMouseEvent passed(press.type(), local, local, press.globalPosition(), press.button(), press.buttons(),
+                       press.modifiers(), press.pointingDevice());
+    QCoreApplication::sendEvent(window.windowHandle(), &passed);
 }
 
 void PickerPopup::keyPressEvent(QKeyEvent* event)

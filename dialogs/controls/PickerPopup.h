@@ -3,7 +3,7 @@
 #include <QWidget>
 
 // A small pop-up in which one thing is picked by a click, or by the arrow keys and then Enter or Esc. It holds the
-// keyboard while it is open, and a click elsewhere closes it.
+// keyboard and the mouse while it is open. A click elsewhere closes it and goes on to what it was aimed at.
 class PickerPopup : public QWidget {
     Q_OBJECT
 
@@ -15,6 +15,9 @@ public:
 
     // Just below `anchor`, which is in screen coordinates, or above it where the screen ends.
     void PlaceUnder(const QRect& anchor);
+    // A click in `area`, which is in screen coordinates, only closes the pop-up: it is the button that opened it, which
+    // would open it again.
+    void KeepClicksIn(const QRect& area) { OpenerButton = area; }
 
 protected:
     virtual void PaintFace(QPainter& painter) = 0;
@@ -26,4 +29,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void PassOn(const QMouseEvent& press) const;
+
+    QRect OpenerButton;
 };

@@ -1,10 +1,16 @@
 #include "platform/ui/Placement.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
+
+// Far longer than a desktop takes.
+constexpr std::chrono::milliseconds LongestPlacement(2000);
+constexpr std::chrono::milliseconds PlacementPoll(20);
 
 QRect CenteredIn(const QRect& area, QSize size)
 {
@@ -36,6 +42,14 @@ QRect KeptOnScreen(QRect window)
     window.moveLeft(std::clamp(window.x(), screen.x(), screen.x() + screen.width() - window.width()));
     window.moveTop(std::clamp(window.y(), screen.y(), screen.y() + screen.height() - window.height()));
     return window;
+}
+
+void AwaitPlacement(const QWidget& window)
+{
+    // A desktop places a window before it puts it on the screen, which is when the window is exposed.
+    const QDeadlineTimer deadline(LongestPlacement);
+    while (window.isVisible() && window.windowHandle() && !window.windowHandle()->isExposed() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, PlacementPoll.count());
 }
 
 void CenterOnScreen(QWidget& window)

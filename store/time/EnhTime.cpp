@@ -73,7 +73,8 @@ void TEnhTime::Set(TimeValue value)
 
 TextId TEnhTime::Parse(std::string_view text, bool pm, const TJulianDate& date)
 {
-    if (text.empty()) {
+    // A blank typed into an empty field is no hour: it would be read as midnight.
+    if (Trimmed(text).empty()) {
         Set(NoTime);
         return TextId::None;
     }

@@ -1,6 +1,10 @@
 #include "platform/os/Profile.h"
+#include "platform/os/Strings.h"
 #include "tests/desktop/Journey.h"
 #include "tests/support/plain/Tasks.h"
+
+#include <map>
+#include <sstream>
 
 using namespace testing;
 
@@ -34,6 +38,24 @@ const View EveryView[] = {
 
 class RealPrograms : public Journey {
 protected:
+    struct Centre {
+        int X = 0;
+        int Y = 0;
+    };
+
+    // Of the window's inside, as xdotool gives its place and size; `window` picks it.
+    Centre CentreOf(CommandLine window)
+    {
+        window.insert(window.end(), {"getwindowgeometry", "--shell"});
+        std::istringstream lines(Run(window));
+        std::map<std::string, int> values;
+        for (std::string line; std::getline(lines, line);) {
+            if (const size_t equals = line.find('='); equals != std::string::npos)
+                values[line.substr(0, equals)] = static_cast<int>(LeadingNumber(line.substr(equals + 1)));
+        }
+        return {values["X"] + values["WIDTH"] / 2, values["Y"] + values["HEIGHT"] / 2};
+    }
+
     // The name must not begin like a file that is there: the list of completions would swallow the Return.
     void EnterFileName(const std::string& name)
     {
@@ -130,6 +152,20 @@ TEST_F(RealPrograms, ANewUserFindsEverythingAgainAtTheNextStart)
     for (const char* task : {"0,Wedding", "1,Dentist", "2,Taxes", "3,Harvest", "4,Letters"})
         EXPECT_THAT(tasks, HasSubstr(task + dates));
     EXPECT_EQ(std::ranges::count(tasks, '\n'), 5);
+}
+
+TEST_F(RealPrograms, TheWelcomeDialogStandsInTheMiddleOfTheMainWindow)
+{
+    Start();
+    AwaitWindow(Welcome);
+    const Centre dialog = CentreOf({"xdotool", "getwindowfocus"});
+    const Centre frame = CentreOf({"xdotool", "search", "--name", "^Dayloom v3.1$"});
+    EXPECT_NEAR(dialog.X, frame.X, 2);
+    // The two title bars are alike, but only the main window has a grip at its foot.
+    EXPECT_NEAR(dialog.Y, frame.Y, 16);
+    Press({"Escape"});
+    AwaitWindow("Dayloom v3.1");
+    Exit();
 }
 
 TEST_F(RealPrograms, ATaskOutlivesAKillBeforeTheCalendarIsSaved)

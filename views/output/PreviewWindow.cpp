@@ -6,6 +6,7 @@
 #include "resources/forms/ui_PreviewWindow.h"
 #include "views/output/PreviewPages.h"
 
+#include <QMainWindow>
 #include <QShortcut>
 
 PreviewWindow::PreviewWindow(QWidget* parent, TPrinter& printer, TPrintout& printout)
@@ -48,10 +49,15 @@ void PreviewWindow::SetupBar()
     Form->pageText->setMinimumWidth(Form->pageText->sizeHint().width());
 }
 
-// Wayland lets no program place a window, but puts a dialog over its parent by itself.
+// The client area of the parent, below its menu bar, whose last line it hides. Wayland lets no program place a window,
+// but puts a dialog over its parent by itself.
 void PreviewWindow::CoverParent()
 {
-    setGeometry(parentWidget()->geometry());
+    QRect client = parentWidget()->geometry();
+    const auto* frame = qobject_cast<const QMainWindow*>(parentWidget());
+    if (const QWidget* menuBar = frame ? frame->menuWidget() : nullptr; menuBar && menuBar->isVisible())
+        client.setTop(client.top() + menuBar->geometry().bottom());
+    setGeometry(client);
 }
 
 bool PreviewWindow::eventFilter(QObject* watched, QEvent* event)

@@ -9,6 +9,12 @@ DateField::DateField(DayNumber day)
         Text = TJulianDate(day).FormatDigits();
 }
 
+DateField::DateField(std::string text, DayNumber day)
+    : Text(std::move(text))
+    , Given(day)
+{
+}
+
 bool DateField::IsBlank() const
 {
     return Trimmed(Text).empty();

@@ -9,11 +9,14 @@ public:
     DateField() = default;
     // Blank for NoDate.
     explicit DateField(DayNumber day);
+    // The text of a field that was given `day`, or picked it.
+    DateField(std::string text, DayNumber day);
 
     bool IsBlank() const;
     TextId Validate() const;
     // NoDate when the text is not a date.
     DayNumber Value() const;
+    DayNumber GivenDay() const { return Given; }
 
     bool operator==(const DateField&) const = default;
 

@@ -1,6 +1,7 @@
 #include "dialogs/tasks/pages/AnnivDlg.h"
 
 #include "dialogs/tasks/buffers/YearlyChoices.h"
+#include "dialogs/tasks/pages/DateTransfer.h"
 #include "platform/ui/TextConversion.h"
 
 namespace {
@@ -35,8 +36,7 @@ void TAnnivDlg::TransferData(TransferDirection direction)
 
 void TAnnivDlg::FillOccursList()
 {
-    DateField typed = Buffer.Date;
-    typed.Text = Form.date->GetText();
+    const DateField typed = ValueOf(*Form.date);
     if (typed.Value() == NoDate)
         return;
 

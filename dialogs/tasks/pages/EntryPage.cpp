@@ -1,5 +1,7 @@
 #include "dialogs/tasks/pages/EntryPage.h"
 
+#include "dialogs/tasks/pages/DateTransfer.h"
+
 namespace {
 
 constexpr size_t PriorNoticeDigits = 3;
@@ -63,8 +65,8 @@ void EntryPage::ListAssignees(const std::vector<AssigneeRecord>& assignees)
 void EntryPage::TransferData(TransferDirection direction)
 {
     Transfer(direction, *Form.description, Shared.Description);
-    Transfer(direction, *Form.date, Shared.Date.Text);
-    Transfer(direction, *Form.endDate, Shared.EndDate.Text);
+    Transfer(direction, *Form.date, Shared.Date);
+    Transfer(direction, *Form.endDate, Shared.EndDate);
     if (PriorNotice)
         Transfer(direction, *Form.priorNotice, *PriorNotice);
     Transfer(direction, *Form.assignee, Shared.Assignee);

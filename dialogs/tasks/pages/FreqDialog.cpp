@@ -1,5 +1,7 @@
 #include "dialogs/tasks/pages/FreqDialog.h"
 
+#include "dialogs/tasks/pages/DateTransfer.h"
+
 namespace {
 
 constexpr size_t IntervalDigits = 3;
@@ -32,7 +34,7 @@ void TFreqDialog::AddMethod(RecurrenceMethod method, QRadioButton* button, QWidg
 void TFreqDialog::TransferData(TransferDirection direction)
 {
     TransferMethod(direction);
-    Transfer(direction, *Form.recurrenceEnd, Buffer.EndDate.Text);
+    Transfer(direction, *Form.recurrenceEnd, Buffer.EndDate);
 
     TransferEach(direction, {Form.firstWeek, Form.secondWeek, Form.thirdWeek, Form.fourthWeek, Form.lastWeek},
                  Buffer.Weeks);

@@ -1,5 +1,6 @@
 #include "dialogs/controls/AmPmBox.h"
 #include "dialogs/controls/ColorControl.h"
+#include "dialogs/controls/MonthFace.h"
 #include "tests/dialogs/tasks/EditorFixture.h"
 
 #include <QAccessible>
@@ -99,6 +100,37 @@ TEST_F(TaskPages, EveryFieldOfAnEventIsStored)
     expected.PriorNotice = 365;
     expected.Notes = "One\r\nTwo";
     EXPECT_EQ(task, expected);
+}
+
+TEST_F(TaskPages, ATimeOfOnlyBlanksIsNoTime)
+{
+    for (const QString blanks : {" ", "     "}) {
+        const TaskRecord task = Enter({.Kind = TaskKind::Event, .StartDate = Valentine}, [&] {
+            Type("Untimed");
+            Fill("startTime", blanks);
+            Fill("endTime", blanks);
+        });
+        EXPECT_EQ(task, Event("Untimed", Valentine)) << blanks.size() << " blanks";
+    }
+}
+
+TEST_F(TaskPages, ADateFieldsCalendarOpensOnTheStoredDayInAnyCentury)
+{
+    for (const DayNumber day : {Date(1940, 5, 5), Date(2060, 5, 5)}) {
+        DataBase.reset();
+        Open({Event("Far off", day)});
+        Edit(Given(1), [&] {
+            Child(*Editor, "date").setFocus();
+            Press(Qt::Key_Down, Qt::AltModifier);
+            const auto* calendar = qobject_cast<const MonthFace*>(QApplication::activePopupWidget());
+            ASSERT_TRUE(calendar);
+            EXPECT_EQ(calendar->HighlightedDay(), day);
+            Press(Qt::Key_Right);
+            Press(Qt::Key_Return);
+            Click("Close", Answer::Yes);
+        });
+        EXPECT_EQ(Stored().at(0).Task.StartDate, day + 1) << TJulianDate(day).GetYear();
+    }
 }
 
 TEST_F(TaskPages, EachRecurrenceMethodIsStoredAndShownAgain)

@@ -50,6 +50,7 @@ TEST(EnhTime, ParsesTypedTimesOrStaysAsItWas)
         {"12: ", true, TextId::None, "12:00p"},
         {"9:15:59", false, TextId::None, "09:15a"},
         {"", true, TextId::None, ""},
+        {"   ", false, TextId::None, ""},
         {"12:60", false, TextId::BadMinute, "05:05a"},
         {"24:00", false, TextId::BadHour, "05:05a"},
         {"12:", false, TextId::BadTimeFormat, "05:05a"},

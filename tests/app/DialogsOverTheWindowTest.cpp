@@ -1,0 +1,91 @@
+#include "app/bars/TimeGadget.h"
+#include "app/bars/TipStatusBar.h"
+#include "tests/app/AppTest.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+namespace {
+
+class DialogsOverTheWindow : public AppTest {
+protected:
+    TipStatusBar& Status() const { return *App->Frame().findChild<TipStatusBar*>(); }
+    bool ShowsTheClock() const { return App->Frame().findChild<TTimeGadget*>()->isVisible(); }
+
+    // In the frame's coordinates.
+    QPoint PlaceOf(Command command) const
+    {
+        for (const QToolBar* bar : App->Frame().findChildren<QToolBar*>()) {
+            if (const QWidget* button = bar->widgetForAction(&App->Action(command)))
+                return button->mapTo(&App->Frame(), button->rect().center());
+        }
+        ADD_FAILURE() << "No button for command " << static_cast<int>(command);
+        return {};
+    }
+
+    // As the desktop reports it when a window that was over the pointer goes: with no move.
+    void PointerComesBackTo(Command command) const
+    {
+        QWidget& button = *App->Frame().childAt(PlaceOf(command));
+        const QPointF inside = button.rect().center();
+        QEnterEvent enter(inside, inside, button.mapToGlobal(inside));
+        QApplication::sendEvent(&button, &enter);
+    }
+
+    // Esc closes each dialog that the click opens, a hint and the dialog after it alike.
+    void ClickAndEscape(QPoint place) const
+    {
+        QTimer escape;
+        QObject::connect(&escape, &QTimer::timeout, [] {
+            if (QWidget* dialog = QApplication::activeModalWidget())
+                QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+        });
+        escape.start(10);
+        ClickInFrame(place);
+    }
+
+    void ClickInFrame(QPoint place) const
+    {
+        QTest::mouseMove(App->Frame().windowHandle(), place);
+        QTest::mouseClick(App->Frame().windowHandle(), Qt::LeftButton, {}, place);
+    }
+};
+
+} // namespace
+
+TEST_F(DialogsOverTheWindow, TheStatusBarShowsItsFieldsAgainAfterAButtonsDialog)
+{
+    const std::string hintsToo = "38";
+    SetSetting("Prefs", "Settings", hintsToo);
+    StartWith({});
+    const QPoint aDay = App->Container().mapTo(&App->Frame(), App->Container().rect().center());
+    for (const Command command :
+         {Command::Search, Command::Filter, Command::AssigneeList, Command::ProgramSettings, Command::ViewWeekly}) {
+        const QString hint = QString::fromUtf8(HintTextOf(&App->Action(command)).data()).section('\n', 0, 0);
+        QTest::mouseMove(App->Frame().windowHandle(), PlaceOf(command));
+        EXPECT_EQ(Status().ShownText(), hint);
+
+        ClickAndEscape(PlaceOf(command));
+        ShowAndActivate(App->Frame());
+        PointerComesBackTo(command);
+        ClickInFrame(aDay);
+        EXPECT_NE(Status().ShownText(), hint);
+        EXPECT_TRUE(ShowsTheClock()) << hint.toStdString();
+    }
+}
+
+TEST_F(DialogsOverTheWindow, ThePrintPreviewCoversAllButTheMenuBar)
+{
+    StartWith({Event("Lunch", Today(), 1300)});
+    const QRect frame = App->Frame().geometry();
+    const int menuBarHeight = App->Frame().menuWidget()->height();
+    ASSERT_GT(menuBarHeight, 0);
+    Run(Command::FilePrintPreview, [&](QWidget& preview) {
+        // Its top edge hides the menu bar's last line.
+        EXPECT_EQ(preview.geometry(), frame.adjusted(0, menuBarHeight - 1, 0, 0));
+        Press(Qt::Key_Escape);
+    });
+}
