@@ -53,8 +53,6 @@ void TdlApp::InitInstance()
 {
     RestorePlacement(*Frame_, SysPrefs.FileName);
     Frame_->show();
-    // The welcome dialog is centred on the window, wherever the desktop puts it.
-    AwaitPlacement(*Frame_);
     OpenFirstCalendar();
     OpenRememberedSharedCalendars();
 }
@@ -64,6 +62,8 @@ void TdlApp::OpenFirstCalendar()
     const Path lastFile = TDataBase::LastFileName(SysPrefs.FileName);
     int choice = TWelcomeDlg::Reopen;
     if (SysPrefs.WelcomeDialog) {
+        // The welcome dialog is centred on the window, wherever the desktop puts it.
+        AwaitPlacement(*Frame_);
         TWelcomeDlg welcome(Frame_.get(), SysPrefs, lastFile);
         choice = RunModal(welcome);
     }
