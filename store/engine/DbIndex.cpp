@@ -1,17 +1,34 @@
 #include "store/engine/DbIndex.h"
 
 #include <algorithm>
+#include <bit>
+
+namespace {
+
+constexpr int BitsPerWord = 64;
+
+uint64_t Bit(int key)
+{
+    return uint64_t{1} << (key % BitsPerWord);
+}
+
+} // namespace
 
 std::optional<SlotNumber> IdxFind(const DbIndex& index, int key)
 {
-    return key < std::ssize(index.Slots) ? index.Slots[key] : std::nullopt;
+    if (key >= std::ssize(index.Slots) || index.Slots[key] == 0)
+        return std::nullopt;
+    return index.Slots[key] - 1;
 }
 
 void IdxInsert(DbIndex& index, RecordId key, SlotNumber slot)
 {
-    if (key >= index.Slots.size())
+    if (key >= index.Slots.size()) {
         index.Slots.resize(key + 1);
-    index.Slots[key] = slot;
+        index.Used.resize(key / BitsPerWord + 1);
+    }
+    index.Slots[key] = slot + 1;
+    index.Used[key / BitsPerWord] |= Bit(key);
     ++index.Count;
     while (IdxFind(index, index.LowestFreeKey))
         ++index.LowestFreeKey;
@@ -19,8 +36,9 @@ void IdxInsert(DbIndex& index, RecordId key, SlotNumber slot)
 
 void IdxDelete(DbIndex& index, RecordId key)
 {
-    index.FreeSlots.push(*index.Slots[key]);
-    index.Slots[key].reset();
+    index.FreeSlots.push(index.Slots[key] - 1);
+    index.Slots[key] = 0;
+    index.Used[key / BitsPerWord] &= ~Bit(key);
     --index.Count;
     index.LowestFreeKey = std::min<int>(index.LowestFreeKey, key);
 }
@@ -32,18 +50,26 @@ RecordId IdxLowestFreeKey(const DbIndex& index)
 
 RecordId IdxNextKey(const DbIndex& index, int key)
 {
-    for (int next = key + 1; next < std::ssize(index.Slots); ++next) {
-        if (index.Slots[next])
-            return next;
-    }
-    return NoRecord;
+    const int next = key + 1;
+    if (next >= std::ssize(index.Slots))
+        return NoRecord;
+    // The bits of the first word below `next` are cleared.
+    int word = next / BitsPerWord;
+    uint64_t bits = index.Used[word] & ~(Bit(next) - 1);
+    while (bits == 0 && ++word < std::ssize(index.Used))
+        bits = index.Used[word];
+    return bits == 0 ? NoRecord : static_cast<RecordId>(word * BitsPerWord + std::countr_zero(bits));
 }
 
 RecordId IdxPreviousKey(const DbIndex& index, int key)
 {
-    for (int previous = std::min<int>(key, std::ssize(index.Slots)) - 1; previous > NoRecord; --previous) {
-        if (index.Slots[previous])
-            return previous;
-    }
-    return NoRecord;
+    const int previous = std::min<int>(key, std::ssize(index.Slots)) - 1;
+    if (previous <= NoRecord)
+        return NoRecord;
+    // The bits of the first word above `previous` are cleared.
+    int word = previous / BitsPerWord;
+    uint64_t bits = index.Used[word] & (Bit(previous) | (Bit(previous) - 1));
+    while (bits == 0 && --word >= 0)
+        bits = index.Used[word];
+    return bits == 0 ? NoRecord : static_cast<RecordId>((word + 1) * BitsPerWord - 1 - std::countl_zero(bits));
 }

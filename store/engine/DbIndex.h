@@ -11,8 +11,10 @@ using SlotNumber = uint32_t;
 
 // Which slot of a table holds which record, and which slots are free. It is built when the file is opened.
 struct DbIndex {
-    // By id, up to the highest that was ever inserted.
-    std::vector<std::optional<SlotNumber>> Slots;
+    // By id, up to the highest that was ever inserted: one more than the slot, or 0 for none.
+    std::vector<SlotNumber> Slots;
+    // A bit for each id that has a slot, so that stepping through sparse ids takes few steps.
+    std::vector<uint64_t> Used;
     std::priority_queue<SlotNumber, std::vector<SlotNumber>, std::greater<>> FreeSlots; // The lowest on top.
     size_t Count = 0;
     int LowestFreeKey = 1;

@@ -7,7 +7,8 @@ FileWindow::FileWindow(const File& file)
 
 std::string_view FileWindow::At(int64_t offset, size_t count)
 {
-    if (offset < Start || offset - Start + count > Buffer.size())
+    const int64_t end = Start + std::ssize(Buffer);
+    if (offset < Start || offset > end || (offset - Start + count > Buffer.size() && !HoldsTheEnd))
         MoveTo(offset);
     return std::string_view(Buffer).substr(offset - Start, count);
 }
@@ -31,4 +32,5 @@ void FileWindow::MoveTo(int64_t offset)
     Buffer.resize(count.value_or(0));
     Start = offset;
     Failed = !count;
+    HoldsTheEnd = count && *count < Capacity;
 }

@@ -24,4 +24,5 @@ private:
     std::string Buffer;
     int64_t Start = 0;
     bool Failed = false;
+    bool HoldsTheEnd = false; // The last piece read reached the end of the file.
 };
