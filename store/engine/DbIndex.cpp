@@ -6,28 +6,41 @@
 namespace {
 
 constexpr int BitsPerWord = 64;
+constexpr size_t MostWords = MaxRecordId / BitsPerWord + 1;
 
 uint64_t Bit(int key)
 {
     return uint64_t{1} << (key % BitsPerWord);
 }
 
+int KeyCount(const DbIndex& index)
+{
+    return static_cast<int>(index.Used.size()) * BitsPerWord;
+}
+
+void MakeRoomFor(DbIndex& index, RecordId key)
+{
+    const size_t words = std::min(std::max<size_t>(key / BitsPerWord + 1, 2 * index.Used.size()), MostWords);
+    auto slots = std::make_unique_for_overwrite<SlotNumber[]>(words * BitsPerWord);
+    std::copy_n(index.Slots.get(), KeyCount(index), slots.get());
+    index.Slots = std::move(slots);
+    index.Used.resize(words);
+}
+
 } // namespace
 
 std::optional<SlotNumber> IdxFind(const DbIndex& index, int key)
 {
-    if (key >= std::ssize(index.Slots) || index.Slots[key] == 0)
+    if (key < 0 || key >= KeyCount(index) || (index.Used[key / BitsPerWord] & Bit(key)) == 0)
         return std::nullopt;
-    return index.Slots[key] - 1;
+    return index.Slots[key];
 }
 
 void IdxInsert(DbIndex& index, RecordId key, SlotNumber slot)
 {
-    if (key >= index.Slots.size()) {
-        index.Slots.resize(key + 1);
-        index.Used.resize(key / BitsPerWord + 1);
-    }
-    index.Slots[key] = slot + 1;
+    if (key >= KeyCount(index))
+        MakeRoomFor(index, key);
+    index.Slots[key] = slot;
     index.Used[key / BitsPerWord] |= Bit(key);
     ++index.Count;
     while (IdxFind(index, index.LowestFreeKey))
@@ -36,8 +49,7 @@ void IdxInsert(DbIndex& index, RecordId key, SlotNumber slot)
 
 void IdxDelete(DbIndex& index, RecordId key)
 {
-    index.FreeSlots.push(index.Slots[key] - 1);
-    index.Slots[key] = 0;
+    index.FreeSlots.push(index.Slots[key]);
     index.Used[key / BitsPerWord] &= ~Bit(key);
     --index.Count;
     index.LowestFreeKey = std::min<int>(index.LowestFreeKey, key);
@@ -51,7 +63,7 @@ RecordId IdxLowestFreeKey(const DbIndex& index)
 RecordId IdxNextKey(const DbIndex& index, int key)
 {
     const int next = key + 1;
-    if (next >= std::ssize(index.Slots))
+    if (next >= KeyCount(index))
         return NoRecord;
     // The bits of the first word below `next` are cleared.
     int word = next / BitsPerWord;
@@ -63,7 +75,7 @@ RecordId IdxNextKey(const DbIndex& index, int key)
 
 RecordId IdxPreviousKey(const DbIndex& index, int key)
 {
-    const int previous = std::min<int>(key, std::ssize(index.Slots)) - 1;
+    const int previous = std::min(key, KeyCount(index)) - 1;
     if (previous <= NoRecord)
         return NoRecord;
     // The bits of the first word above `previous` are cleared.

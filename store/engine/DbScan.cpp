@@ -224,10 +224,12 @@ void DbIndexLinks(DbDescriptor& descriptor)
 
 TextId DbScanFile(DbDescriptor& descriptor)
 {
-    FileWindow file(*descriptor.Stream);
-    const std::string head(file.At(0, HeaderEnd));
     const std::optional<int64_t> size = descriptor.Stream->Size();
-    if (!size || head.size() < TagSize)
+    if (!size)
+        return TextId::ReadFailed;
+    FileWindow file(*descriptor.Stream, *size);
+    const std::string head(file.At(0, HeaderEnd));
+    if (head.size() < TagSize)
         return TextId::ReadFailed;
     if (!head.starts_with(FileTag) || *size > MaxCalendarSize)
         return TextId::NotACalendar;

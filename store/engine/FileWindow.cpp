@@ -1,7 +1,10 @@
 #include "store/engine/FileWindow.h"
 
-FileWindow::FileWindow(const File& file)
+#include <algorithm>
+
+FileWindow::FileWindow(const File& file, int64_t size)
     : Source(file)
+    , Size(size)
 {
 }
 
@@ -27,10 +30,10 @@ std::optional<int64_t> FileWindow::Find(std::string_view wanted, int64_t from)
 
 void FileWindow::MoveTo(int64_t offset)
 {
-    Buffer.resize(Capacity);
+    Buffer.resize(std::clamp<int64_t>(Size - offset, 0, Capacity));
     const std::optional<size_t> count = Failed ? std::nullopt : Source.ReadAt(offset, Buffer);
     Buffer.resize(count.value_or(0));
     Start = offset;
     Failed = !count;
-    HoldsTheEnd = count && *count < Capacity;
+    HoldsTheEnd = count && offset + std::ssize(Buffer) >= Size;
 }

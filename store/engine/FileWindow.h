@@ -7,7 +7,8 @@ class FileWindow {
 public:
     static constexpr size_t Capacity = 64 << 10;
 
-    explicit FileWindow(const File& file);
+    // `size` is that of the file.
+    FileWindow(const File& file, int64_t size);
 
     // Up to Capacity bytes, valid until the next call. They are fewer than `count` at the end of the file, and none
     // once reading has failed.
@@ -21,8 +22,9 @@ private:
     void MoveTo(int64_t offset);
 
     const File& Source;
+    int64_t Size;
     std::string Buffer;
     int64_t Start = 0;
     bool Failed = false;
-    bool HoldsTheEnd = false; // The last piece read reached the end of the file.
+    bool HoldsTheEnd = false; // The piece read last reaches the end of the file.
 };

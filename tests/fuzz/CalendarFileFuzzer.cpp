@@ -1,5 +1,6 @@
 // Takes any bytes as a calendar file and works the store alone, which is quick: opens the file for writing, reads every
-// record and link and expands every task. Then it changes and saves the file, which must read back as it stood.
+// record and link and expands every task. Then it saves the file, which must read back as it stood. Changes to such
+// files are left to the calendar target.
 
 #include "tests/fuzz/Contents.h"
 #include "tests/support/plain/Sandbox.h"
@@ -31,14 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     // Only an older file is upgraded.
     Require(ReadFile(path) == bytes || (size > majorOffset && data[majorOffset] < FileStamp::CurrentMajor));
-    std::ignore = ReadEverything(database);
+    const Contents found = ReadEverything(database);
     TaskIndex tasks;
     Require(tasks.Load(database, OwnFile) && tasks.size() == database.TaskCount());
     ExpandEveryTask(tasks);
 
-    Change(database);
-    const Contents changed = ReadEverything(database);
-    Require(database.Open(TDataBase::OpenMode::ReadOnly) && ReadEverything(database) == changed);
+    // A save writes the file whole, in the usual order.
+    Require(database.Save());
+    Require(database.Open(TDataBase::OpenMode::ReadOnly) && ReadEverything(database) == found);
     Require(errors.Errors.empty());
     return 0;
 }
