@@ -186,26 +186,34 @@ void DbScanRecord(DbTable& table, RecordId id, SlotNumber slot)
         IdxInsert(table.Index, id, slot);
 }
 
-// A table that comes in several sections has their slots one after another, and so do the links.
+// A table that comes in several sections has their slots one after another, and so do the links. A failed read ends
+// the section, and the scan.
 void DbReadSection(DbDescriptor& descriptor, FileWindow& file, Section section)
 {
-    const bool isLinks = file.At(section.Offset, TagSize) == LinksTag;
-    const bool isTasks = file.At(section.Offset, TagSize) == TasksTag;
+    const std::string tag(file.At(section.Offset, TagSize));
     const int64_t start = section.Offset + static_cast<int64_t>(TagSize);
-    if (isLinks) {
+    if (tag == std::string_view(LinksTag)) {
         std::vector<TaskAssigneeLink>& links =
             descriptor.StoredLinks ? *descriptor.StoredLinks : descriptor.StoredLinks.emplace();
-        for (int64_t offset = start; offset < section.End; offset += StoredSize<TaskAssigneeLink>)
-            links.push_back(Decode<TaskAssigneeLink>(file.At(offset, StoredSize<TaskAssigneeLink>)));
+        for (int64_t offset = start; offset < section.End; offset += StoredSize<TaskAssigneeLink>) {
+            const std::string_view entry = file.At(offset, StoredSize<TaskAssigneeLink>);
+            if (file.HasFailed())
+                return;
+            links.push_back(Decode<TaskAssigneeLink>(entry));
+        }
         return;
     }
 
-    DbTable& table = isTasks ? descriptor.Tasks : descriptor.Assignees;
+    DbTable& table = tag == std::string_view(TasksTag) ? descriptor.Tasks : descriptor.Assignees;
     const auto recordSize = static_cast<int64_t>(table.RecordSize);
     if (start < section.End)
         table.Runs.push_back({table.SlotCount, start});
-    for (int64_t offset = start; offset < section.End; offset += recordSize)
-        DbScanRecord(table, DecodeId(file.At(offset, TagSize)), table.SlotCount++);
+    for (int64_t offset = start; offset < section.End; offset += recordSize) {
+        const std::string_view slot = file.At(offset, TagSize);
+        if (file.HasFailed())
+            return;
+        DbScanRecord(table, DecodeId(slot), table.SlotCount++);
+    }
 }
 
 void DbIndexLinks(DbDescriptor& descriptor)
