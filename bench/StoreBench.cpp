@@ -1,6 +1,8 @@
 #include "bench/Budget.h"
 #include "bench/Loads.h"
 #include "bench/Memory.h"
+#include "store/engine/Encoding.h"
+#include "store/engine/Tags.h"
 #include "store/schedule/PastDue.h"
 #include "store/schedule/TaskIndex.h"
 #include "tests/support/plain/Sandbox.h"
@@ -11,6 +13,8 @@ constexpr double OpenMilliseconds = 150;
 constexpr double OpenMegabytes = 40;
 constexpr double OpenGrowth = 8;
 constexpr double BatchMilliseconds = 2000;
+constexpr int RepeatedCopies = 20000;
+constexpr double DeleteRepeatedMilliseconds = 100;
 
 void OpenAndIndex(benchmark::State& state, const Path& file)
 {
@@ -110,5 +114,31 @@ void DeletePastDueTasks(benchmark::State& state)
     SetTimeBudget(state, BatchMilliseconds);
 }
 BENCHMARK(DeletePastDueTasks)->Iterations(3);
+
+// A damaged file may hold one record many times over, and deleting the record empties every copy.
+void DeleteRepeatedRecord(benchmark::State& state)
+{
+    const TempDirectory directory;
+    std::string bytes = std::string(FileTag) + Encode(FileHeader{.Stamp = {3, 1}}) + std::string(TasksTag);
+    TaskRecord task = Deadline("Copied", Today());
+    task.Id = 1;
+    const std::string copy = Encode(task);
+    for (int copies = 0; copies < RepeatedCopies; ++copies)
+        bytes += copy;
+    bytes += AssigneesTag;
+
+    RecordedErrors errors;
+    TDataBase database(directory / "repeated.DLM", errors);
+    while (state.KeepRunning()) {
+        state.PauseTiming();
+        WriteFile(database.GetFileName(), bytes);
+        const bool isOpen = database.Open(TDataBase::OpenMode::ReadWrite);
+        state.ResumeTiming();
+        if (!isOpen || !database.DeleteRecord<TaskRecord>(1) || !errors.Errors.empty())
+            state.SkipWithError("The record cannot be deleted.");
+    }
+    SetTimeBudget(state, DeleteRepeatedMilliseconds);
+}
+BENCHMARK(DeleteRepeatedRecord)->Iterations(3);
 
 } // namespace

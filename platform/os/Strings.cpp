@@ -24,6 +24,14 @@ int64_t LeadingNumber(std::string_view text)
     return std::strtoll(std::string(text).c_str(), nullptr, 10);
 }
 
+std::optional<int64_t> LeadingUnsignedNumber(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(" \t\r\n\v\f");
+    if (first != std::string_view::npos && (text[first] == '+' || text[first] == '-'))
+        return std::nullopt;
+    return LeadingNumber(text);
+}
+
 std::string_view Trimmed(std::string_view text)
 {
     constexpr std::string_view blanks = " \t\r\n";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,8 @@
 
 // The signed decimal number that `text` starts with, after any blanks; 0 when there is none.
 int64_t LeadingNumber(std::string_view text);
+// The same for a number that takes no sign: none when there is one.
+std::optional<int64_t> LeadingUnsignedNumber(std::string_view text);
 
 std::string_view Trimmed(std::string_view text);
 

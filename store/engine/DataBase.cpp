@@ -159,7 +159,7 @@ bool TDataBase::ForEachTask(const std::function<void(TaskRecord&& task, const st
 
     const std::vector<RecordId> assigneeOf = IdxFirstLinkedIds(Descriptor->Links);
     return ForEach<TaskRecord>([&](TaskRecord&& task) {
-        const std::string& name = names[assigneeOf[task.Id]];
+        const std::string& name = names[task.Id < assigneeOf.size() ? assigneeOf[task.Id] : NoRecord];
         visit(std::move(task), name);
     });
 }

@@ -56,6 +56,10 @@ void DbRemoveLinks(const DbCursor& cursor)
 
 void DbForgetRecord(const DbCursor& cursor)
 {
-    IdxDelete(cursor.Table->Index, cursor.Id);
+    DbTable& table = *cursor.Table;
+    auto [repeat, end] = table.Repeats.equal_range(cursor.Id);
+    for (; repeat != end; repeat = table.Repeats.erase(repeat))
+        table.Index.FreeSlots.push(repeat->second);
+    IdxDelete(table.Index, cursor.Id);
     DbRemoveLinks(cursor);
 }

@@ -33,5 +33,5 @@ void DbRemoveLink(const DbCursor& cursor, RecordId assignee);
 // Removes the links of the cursor's record, whichever end of them it is.
 void DbRemoveLinks(const DbCursor& cursor);
 
-// Takes a record that has left the file out of the indexes, with its links.
+// Takes a record that has left the file out of the indexes, with its repeats and its links.
 void DbForgetRecord(const DbCursor& cursor);

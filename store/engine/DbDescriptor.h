@@ -17,6 +17,7 @@
 #include "store/engine/Tags.h"
 
 #include <map>
+#include <vector>
 
 // More than twice the size of a calendar with both tables full. It bounds the time and memory that any file can take.
 constexpr int64_t MaxCalendarSize = 64 << 20;
@@ -28,14 +29,23 @@ struct ByteRange {
 };
 
 struct DbTable {
-    int64_t OffsetOf(SlotNumber slot) const { return FirstSlotOffset + static_cast<int64_t>(slot * RecordSize); }
+    // Slots that lie one after another in the file, from First up to the First of the next run.
+    struct Run {
+        SlotNumber First;
+        int64_t Offset;
+    };
+
+    int64_t OffsetOf(SlotNumber slot) const;
+    // How many of the slots from `slot` on lie one after another in the file.
+    SlotNumber RunLengthFrom(SlotNumber slot) const;
     SlotNumber GrowthStep() const { return InitialCount / 2; }
 
     std::string_view Name;
     size_t RecordSize;
     SlotNumber InitialCount;
 
-    int64_t FirstSlotOffset = 0;
+    // One run, unless the file came with the table in pieces: then the first change writes it whole.
+    std::vector<Run> Runs;
     SlotNumber SlotCount = 0;
     DbIndex Index;
     // In a damaged file, the slots whose id an earlier slot has too. They are never read.
@@ -66,6 +76,8 @@ struct DbDescriptor {
     ByteRange Gap;
     std::optional<std::vector<TaskAssigneeLink>> StoredLinks; // None without a link section.
     bool MayStoreDanglingLinks = false;
+    // Sections out of their order, repeated, or with bytes between them that belong to none.
+    bool IsMisshapen = false;
 
     bool IsInBatch = false;
     bool HasUnflushedSlots = false;
@@ -76,6 +88,8 @@ struct DbDescriptor {
     std::optional<File> Usurper; // The empty calendar that a failed DbCreate left under this one's name.
 };
 
+// The slot of a record and those of its repeats, in order.
+std::vector<SlotNumber> DbSlotsOf(const DbTable& table, RecordId id);
 // Null when there is no such table.
 DbTable* DbFindTable(DbDescriptor& descriptor, std::string_view name);
 bool DbHasBothEnds(const DbDescriptor& descriptor, TaskAssigneeLink link);

@@ -1,17 +1,47 @@
 #include "store/engine/DbIndex.h"
 
 #include <algorithm>
+#include <bit>
+
+namespace {
+
+constexpr int BitsPerWord = 64;
+constexpr size_t MostWords = MaxRecordId / BitsPerWord + 1;
+
+uint64_t Bit(int key)
+{
+    return uint64_t{1} << (key % BitsPerWord);
+}
+
+int KeyCount(const DbIndex& index)
+{
+    return static_cast<int>(index.Used.size()) * BitsPerWord;
+}
+
+void MakeRoomFor(DbIndex& index, RecordId key)
+{
+    const size_t words = std::min(std::max<size_t>(key / BitsPerWord + 1, 2 * index.Used.size()), MostWords);
+    auto slots = std::make_unique_for_overwrite<SlotNumber[]>(words * BitsPerWord);
+    std::copy_n(index.Slots.get(), KeyCount(index), slots.get());
+    index.Slots = std::move(slots);
+    index.Used.resize(words);
+}
+
+} // namespace
 
 std::optional<SlotNumber> IdxFind(const DbIndex& index, int key)
 {
-    return key < std::ssize(index.Slots) ? index.Slots[key] : std::nullopt;
+    if (key < 0 || key >= KeyCount(index) || (index.Used[key / BitsPerWord] & Bit(key)) == 0)
+        return std::nullopt;
+    return index.Slots[key];
 }
 
 void IdxInsert(DbIndex& index, RecordId key, SlotNumber slot)
 {
-    if (key >= index.Slots.size())
-        index.Slots.resize(key + 1);
+    if (key >= KeyCount(index))
+        MakeRoomFor(index, key);
     index.Slots[key] = slot;
+    index.Used[key / BitsPerWord] |= Bit(key);
     ++index.Count;
     while (IdxFind(index, index.LowestFreeKey))
         ++index.LowestFreeKey;
@@ -19,8 +49,8 @@ void IdxInsert(DbIndex& index, RecordId key, SlotNumber slot)
 
 void IdxDelete(DbIndex& index, RecordId key)
 {
-    index.FreeSlots.push(*index.Slots[key]);
-    index.Slots[key].reset();
+    index.FreeSlots.push(index.Slots[key]);
+    index.Used[key / BitsPerWord] &= ~Bit(key);
     --index.Count;
     index.LowestFreeKey = std::min<int>(index.LowestFreeKey, key);
 }
@@ -32,18 +62,26 @@ RecordId IdxLowestFreeKey(const DbIndex& index)
 
 RecordId IdxNextKey(const DbIndex& index, int key)
 {
-    for (int next = key + 1; next < std::ssize(index.Slots); ++next) {
-        if (index.Slots[next])
-            return next;
-    }
-    return NoRecord;
+    const int next = key + 1;
+    if (next >= KeyCount(index))
+        return NoRecord;
+    // The bits of the first word below `next` are cleared.
+    int word = next / BitsPerWord;
+    uint64_t bits = index.Used[word] & ~(Bit(next) - 1);
+    while (bits == 0 && ++word < std::ssize(index.Used))
+        bits = index.Used[word];
+    return bits == 0 ? NoRecord : static_cast<RecordId>(word * BitsPerWord + std::countr_zero(bits));
 }
 
 RecordId IdxPreviousKey(const DbIndex& index, int key)
 {
-    for (int previous = std::min<int>(key, std::ssize(index.Slots)) - 1; previous > NoRecord; --previous) {
-        if (index.Slots[previous])
-            return previous;
-    }
-    return NoRecord;
+    const int previous = std::min(key, KeyCount(index)) - 1;
+    if (previous <= NoRecord)
+        return NoRecord;
+    // The bits of the first word above `previous` are cleared.
+    int word = previous / BitsPerWord;
+    uint64_t bits = index.Used[word] & (Bit(previous) | (Bit(previous) - 1));
+    while (bits == 0 && --word >= 0)
+        bits = index.Used[word];
+    return bits == 0 ? NoRecord : static_cast<RecordId>((word + 1) * BitsPerWord - 1 - std::countl_zero(bits));
 }

@@ -75,8 +75,12 @@ std::vector<RecordId> IdxLinkedIds(const DbLinkIndex& index, RecordId task)
 
 std::vector<RecordId> IdxFirstLinkedIds(const DbLinkIndex& index)
 {
-    std::vector<RecordId> ids(MaxRecordId + 1, NoRecord);
-    for (const TaskAssigneeLink& link : IdxAllLinks(index))
+    const std::vector<TaskAssigneeLink> links = IdxAllLinks(index);
+    size_t count = 0;
+    for (const TaskAssigneeLink& link : links)
+        count = std::max<size_t>(count, link.Task + 1);
+    std::vector<RecordId> ids(count, NoRecord);
+    for (const TaskAssigneeLink& link : links)
         ids[link.Task] = link.Assignee;
     return ids;
 }

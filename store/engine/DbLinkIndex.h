@@ -26,5 +26,5 @@ void IdxDeleteLinksTo(DbLinkIndex& index, RecordId assignee);
 std::vector<TaskAssigneeLink> IdxAllLinks(const DbLinkIndex& index);
 // The assignees of a task, in the reverse of the index's order.
 std::vector<RecordId> IdxLinkedIds(const DbLinkIndex& index, RecordId task);
-// The first of IdxLinkedIds, or NoRecord, for every task id.
+// The first of IdxLinkedIds, or NoRecord, for every task id up to the highest that has a link.
 std::vector<RecordId> IdxFirstLinkedIds(const DbLinkIndex& index);

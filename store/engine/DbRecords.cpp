@@ -7,21 +7,24 @@
 #include "store/engine/DbRewrite.h"
 #include "store/engine/DbSlots.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
-constexpr SlotNumber MostSlotsReadTogether = 256;
+constexpr SlotNumber MostSlotsTogether = 256;
 
 // What is written in place is lost unless the open file still has the calendar's name, on the disk too. A batch
-// makes sure of that at its first write.
+// makes sure of that at its first write. A misshapen file is first written whole, so that what is written in place
+// can never change how the file reads.
 TextId DbPrepareToWrite(DbDescriptor& descriptor)
 {
     if (!descriptor.Stream)
         return TextId::FileNotFound;
     if (!descriptor.IsWritable)
         return TextId::WriteFailed;
-    if (descriptor.HasUnflushedSlots || (!descriptor.IsRenameUnflushed && descriptor.Stream->IsAt(descriptor.FileName)))
+    const bool isInPlace = !descriptor.IsRenameUnflushed && descriptor.Stream->IsAt(descriptor.FileName);
+    if (!descriptor.IsMisshapen && (descriptor.HasUnflushedSlots || isInPlace))
         return TextId::None;
     return DbRewrite(descriptor, {});
 }
@@ -49,38 +52,61 @@ TextId DbDropDanglingLinks(DbDescriptor& descriptor)
     return TextId::None;
 }
 
-TextId DbEmptySlot(const DbCursor& cursor, SlotNumber slot)
+TextId DbEmptySlots(const DbCursor& cursor, SlotNumber first, SlotNumber count)
 {
-    return DbWriteSlot(*cursor.Descriptor, *cursor.Table, slot, std::string(cursor.Table->RecordSize, '\0'));
+    const DbTable& table = *cursor.Table;
+    return DbWriteSlots(*cursor.Descriptor, table, first, std::string(count * table.RecordSize, '\0'));
 }
 
-// A repeat would otherwise come to light in place of the deleted record, or hide the next one with its id.
+// How many of the repeats from `repeat` on lie in one slot after another.
+SlotNumber NeighbouringRepeats(const DbTable& table, std::multimap<RecordId, SlotNumber>::const_iterator repeat)
+{
+    const auto [id, first] = *repeat;
+    const SlotNumber most = std::min(MostSlotsTogether, table.RunLengthFrom(first));
+    SlotNumber count = 1;
+    while (count < most && ++repeat != table.Repeats.end() && repeat->first == id && repeat->second == first + count)
+        ++count;
+    return count;
+}
+
+// A repeat would otherwise come to light in place of the deleted record, or hide the next one with its id. There may be
+// very many, so neighbours are emptied together and all are flushed once.
 TextId DbEmptyRepeats(const DbCursor& cursor)
 {
+    DbDescriptor& descriptor = *cursor.Descriptor;
     DbTable& table = *cursor.Table;
-    auto [repeat, end] = table.Repeats.equal_range(cursor.Id);
-    for (; repeat != end; repeat = table.Repeats.erase(repeat)) {
-        if (const TextId error = DbEmptySlot(cursor, repeat->second); error != TextId::None)
-            return error;
-        table.Index.FreeSlots.push(repeat->second);
+    const bool isNested = std::exchange(descriptor.IsInBatch, true);
+    TextId result = TextId::None;
+    for (auto repeat = table.Repeats.find(cursor.Id); repeat != table.Repeats.end() && repeat->first == cursor.Id;) {
+        const SlotNumber count = NeighbouringRepeats(table, repeat);
+        result = DbEmptySlots(cursor, repeat->second, count);
+        if (result != TextId::None)
+            break;
+        for (SlotNumber emptied = 0; emptied < count; ++emptied, repeat = table.Repeats.erase(repeat))
+            table.Index.FreeSlots.push(repeat->second);
     }
-    return TextId::None;
+    descriptor.IsInBatch = isNested;
+    const TextId flushed = isNested ? TextId::None : DbCommit(descriptor);
+    return result != TextId::None ? result : flushed;
 }
 
 TextId DbDeleteInPlace(const DbCursor& cursor, SlotNumber slot)
 {
-    const TextId result = DbEmptySlot(cursor, slot);
+    TextId result = DbEmptyRepeats(cursor);
+    if (result == TextId::None)
+        result = DbEmptySlots(cursor, slot, 1);
     if (result == TextId::None)
         DbForgetRecord(cursor);
     return result;
 }
 
 // How many of the records from `id` on lie in one slot after another.
-SlotNumber RunLength(const DbIndex& index, RecordId id)
+SlotNumber RunLength(const DbTable& table, RecordId id)
 {
-    const SlotNumber first = *IdxFind(index, id);
+    const SlotNumber first = *IdxFind(table.Index, id);
     SlotNumber length = 1;
-    while (length < MostSlotsReadTogether && IdxFind(index, id + length) == first + length)
+    const SlotNumber most = std::min(MostSlotsTogether, table.RunLengthFrom(first));
+    while (length < most && IdxFind(table.Index, id + length) == first + length)
         ++length;
     return length;
 }
@@ -104,7 +130,7 @@ TextId DbReadAll(const DbCursor& cursor, const std::function<void(std::string_vi
     const DbTable& table = *cursor.Table;
     std::string run;
     for (int id = IdxNextKey(table.Index, NoRecord); id != NoRecord; id = IdxNextKey(table.Index, id - 1)) {
-        run.resize(RunLength(table.Index, id) * table.RecordSize);
+        run.resize(RunLength(table, id) * table.RecordSize);
         const SlotNumber first = *IdxFind(table.Index, id);
         if (const TextId error = DbReadSlots(*cursor.Descriptor, table, first, run); error != TextId::None)
             return error;
@@ -156,8 +182,6 @@ TextId DbDelete(const DbCursor& cursor)
     if (!slot)
         return TextId::RecordNotFound;
     if (const TextId error = DbPrepareToWrite(descriptor); error != TextId::None)
-        return error;
-    if (const TextId error = DbEmptyRepeats(cursor); error != TextId::None)
         return error;
 
     if (descriptor.IsInBatch)

@@ -37,7 +37,12 @@ bool AppendCopy(FileReplacement& target, const DbDescriptor& source, ByteRange r
 bool AppendSlots(FileReplacement& target, const DbDescriptor& source, const DbTable& table, SlotNumber first,
                  SlotNumber end)
 {
-    return AppendCopy(target, source, {table.OffsetOf(first), table.OffsetOf(end) - table.OffsetOf(first)});
+    for (SlotNumber count = 0; first < end; first += count) {
+        count = std::min(table.RunLengthFrom(first), end - first);
+        if (!AppendCopy(target, source, {table.OffsetOf(first), static_cast<int64_t>(count * table.RecordSize)}))
+            return false;
+    }
+    return true;
 }
 
 bool AppendEmptySlots(FileReplacement& target, const DbTable& table, SlotNumber count)
@@ -45,13 +50,18 @@ bool AppendEmptySlots(FileReplacement& target, const DbTable& table, SlotNumber 
     return target.Append(std::string(count * table.RecordSize, '\0'));
 }
 
+// The slots of a deleted record and of its repeats are emptied.
 bool AppendRecords(FileReplacement& target, const DbDescriptor& source, const DbTable& table, const DbCursor& deleted)
 {
-    if (deleted.Table != &table)
-        return AppendSlots(target, source, table, 0, table.SlotCount);
-    const SlotNumber slot = *IdxFind(table.Index, deleted.Id);
-    return AppendSlots(target, source, table, 0, slot) && AppendEmptySlots(target, table, 1)
-           && AppendSlots(target, source, table, slot + 1, table.SlotCount);
+    SlotNumber next = 0;
+    if (deleted.Table == &table) {
+        for (const SlotNumber slot : DbSlotsOf(table, deleted.Id)) {
+            if (!AppendSlots(target, source, table, next, slot) || !AppendEmptySlots(target, table, 1))
+                return false;
+            next = slot + 1;
+        }
+    }
+    return AppendSlots(target, source, table, next, table.SlotCount);
 }
 
 bool AppendTable(FileReplacement& target, const DbDescriptor& source, const DbTable& table, const DbChanges& changes)
@@ -90,7 +100,7 @@ void MoveSections(DbDescriptor& descriptor, const DbChanges& changes)
     for (DbTable* table : descriptor.Tables()) {
         for (SlotNumber added = AddedSlots(changes, *table); added > 0; --added)
             table->Index.FreeSlots.push(table->SlotCount++);
-        table->FirstSlotOffset = offset + TagSize;
+        table->Runs = {{0, offset + static_cast<int64_t>(TagSize)}};
         offset = table->OffsetOf(table->SlotCount);
     }
 }
@@ -100,6 +110,7 @@ void Adopt(DbDescriptor& descriptor, File file, DbChanges changes)
     descriptor.Stream = std::move(file);
     descriptor.Usurper.reset();
     descriptor.HasUnflushedSlots = false;
+    descriptor.IsMisshapen = false;
     MoveSections(descriptor, changes);
     if (changes.Header)
         descriptor.StoredHeader = Encode(*changes.Header);

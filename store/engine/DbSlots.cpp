@@ -9,22 +9,40 @@ TextId DbReadSlots(DbDescriptor& descriptor, const DbTable& table, SlotNumber fi
     return isRead ? TextId::None : TextId::ReadFailed;
 }
 
-TextId DbWriteSlot(DbDescriptor& descriptor, const DbTable& table, SlotNumber slot, std::string_view record)
+namespace {
+
+// A record that starts like a tag would end its table when the file is next opened.
+bool StartsWithTag(const DbTable& table, std::string_view records)
+{
+    for (; !records.empty(); records.remove_prefix(table.RecordSize)) {
+        if (StartsWithSectionTag(records))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TextId DbWriteSlots(DbDescriptor& descriptor, const DbTable& table, SlotNumber first, std::string_view records)
 {
     const File& file = *descriptor.Stream;
-    DbDescriptor::Bytes before = {table.OffsetOf(slot), std::string(table.RecordSize, '\0')};
-    // A record that starts like a tag would end its table when the file is next opened.
-    if (StartsWithSectionTag(record) || !DbRestoreSlot(descriptor)
-        || file.ReadAt(before.Offset, before.Content) != table.RecordSize)
+    DbDescriptor::Bytes before = {table.OffsetOf(first), std::string(records.size(), '\0')};
+    if (StartsWithTag(table, records) || !DbRestoreSlot(descriptor)
+        || file.ReadAt(before.Offset, before.Content) != records.size())
         return TextId::WriteFailed;
 
-    if (!file.WriteAt(before.Offset, record) || (!descriptor.IsInBatch && !file.Sync())) {
+    if (!file.WriteAt(before.Offset, records) || (!descriptor.IsInBatch && !file.Sync())) {
         descriptor.SlotToRestore = std::move(before);
         std::ignore = DbRestoreSlot(descriptor);
         return TextId::WriteFailed;
     }
     descriptor.HasUnflushedSlots = descriptor.IsInBatch;
     return TextId::None;
+}
+
+TextId DbWriteSlot(DbDescriptor& descriptor, const DbTable& table, SlotNumber slot, std::string_view record)
+{
+    return DbWriteSlots(descriptor, table, slot, record);
 }
 
 bool DbRestoreSlot(DbDescriptor& descriptor)

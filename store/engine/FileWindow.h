@@ -7,13 +7,14 @@ class FileWindow {
 public:
     static constexpr size_t Capacity = 64 << 10;
 
-    explicit FileWindow(const File& file);
+    // `size` is that of the file.
+    FileWindow(const File& file, int64_t size);
 
     // Up to Capacity bytes, valid until the next call. They are fewer than `count` at the end of the file, and none
     // once reading has failed.
     std::string_view At(int64_t offset, size_t count);
-    // The offset of the first `wanted` in the file.
-    std::optional<int64_t> Find(std::string_view wanted);
+    // The offset of the first `wanted` in the file from `from` on.
+    std::optional<int64_t> Find(std::string_view wanted, int64_t from = 0);
 
     bool HasFailed() const { return Failed; }
 
@@ -21,7 +22,9 @@ private:
     void MoveTo(int64_t offset);
 
     const File& Source;
+    int64_t Size;
     std::string Buffer;
     int64_t Start = 0;
     bool Failed = false;
+    bool HoldsTheEnd = false; // The piece read last reaches the end of the file.
 };

@@ -27,13 +27,15 @@ struct TypedTime {
     std::optional<std::string_view> Minute;
 };
 
+// The minutes end at a further colon, as in "9:15:59".
 TypedTime Split(std::string_view text)
 {
     if (const size_t colon = text.find(':'); colon <= HourDigits) {
         const std::string_view rest = text.substr(colon + 1);
-        return {text.substr(0, colon), rest.empty() ? std::nullopt : std::optional(rest)};
+        const std::string_view minute = rest.substr(0, rest.find(':'));
+        return {text.substr(0, colon), minute.empty() ? std::nullopt : std::optional(minute)};
     }
-    const size_t digits = IsHour(LeadingNumber(text.substr(0, HourDigits))) ? HourDigits : 1;
+    const size_t digits = IsHour(LeadingUnsignedNumber(text.substr(0, HourDigits)).value_or(-1)) ? HourDigits : 1;
     return {text.substr(0, digits), text.substr(std::min(digits, text.size()))};
 }
 
@@ -80,12 +82,13 @@ TextId TEnhTime::Parse(std::string_view text, bool pm, const TJulianDate& date)
     }
 
     const TypedTime typed = Split(text);
-    const int64_t hour = LeadingNumber(typed.Hour);
+    // A sign makes a number invalid, rather than being passed over.
+    const int64_t hour = LeadingUnsignedNumber(typed.Hour).value_or(-1);
     if (!IsHour(hour))
         return TextId::BadHour;
     if (!typed.Minute)
         return TextId::BadTimeFormat;
-    const int64_t minute = LeadingNumber(*typed.Minute);
+    const int64_t minute = LeadingUnsignedNumber(*typed.Minute).value_or(-1);
     if (minute < 0 || minute >= MinutesPerHour)
         return TextId::BadMinute;
 

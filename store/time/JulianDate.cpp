@@ -26,9 +26,10 @@ DayNumber InRange(DayNumber day)
     return TJulianDate::FirstDay + static_cast<uint16_t>(static_cast<uint32_t>(day) - TJulianDate::FirstDay);
 }
 
-int DigitPair(std::string_view text, size_t position)
+// A pair with a sign reads as none.
+std::optional<int> DigitPair(std::string_view text, size_t position)
 {
-    return static_cast<int>(LeadingNumber(text.substr(std::min(position, text.size()), 2)));
+    return LeadingUnsignedNumber(text.substr(std::min(position, text.size()), 2));
 }
 
 DayNumber NewYearsDay(int year)
@@ -66,12 +67,15 @@ void TJulianDate::Set(DayNumber day)
 
 TextId TJulianDate::Parse(std::string_view text)
 {
-    const int month = DigitPair(text, 0);
+    const int month = DigitPair(text, 0).value_or(0);
     if (month < January || month > December)
         return TextId::BadMonth;
 
-    const int shortYear = DigitPair(text, 4);
-    const TJulianDate date(month, DigitPair(text, 2), shortYear + (shortYear <= LastTwoDigitYearOf2000s ? 2000 : 1900));
+    const std::optional<int> day = DigitPair(text, 2);
+    const std::optional<int> shortYear = DigitPair(text, 4);
+    if (!shortYear)
+        return TextId::BadYear;
+    const TJulianDate date(month, day.value_or(0), *shortYear + (*shortYear <= LastTwoDigitYearOf2000s ? 2000 : 1900));
     if (date.Julian() == NoDate)
         return TextId::BadDay;
     *this = date;

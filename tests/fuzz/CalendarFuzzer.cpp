@@ -3,8 +3,7 @@
 
 #include "platform/ui/MetafileCanvas.h"
 #include "platform/ui/PainterCanvas.h"
-#include "tests/fuzz/Fuzzing.h"
-#include "tests/support/plain/Tasks.h"
+#include "tests/fuzz/Contents.h"
 #include "tests/support/ui/OffscreenApplication.h"
 #include "tests/support/views/RecordingHost.h"
 #include "views/core/CView.h"
@@ -17,44 +16,8 @@
 
 namespace {
 
-using enum TDataBase::Direction;
-
 constexpr TRect Window = {0, 0, 480, 360};
 constexpr Paper Letter = {{2550, 3300}, {75, 75, 2475, 3225}};
-
-struct Contents {
-    std::vector<TaskRecord> Tasks;
-    std::vector<AssigneeRecord> Assignees;
-    std::vector<std::pair<RecordId, RecordId>> Links;
-
-    bool operator==(const Contents&) const = default;
-};
-
-Contents ReadEverything(TDataBase& database)
-{
-    Contents contents = {.Assignees = database.ReadAssignees()};
-    for (auto task = database.Navigate<TaskRecord>(First); task; task = database.Navigate<TaskRecord>(Next)) {
-        contents.Tasks.push_back(*task);
-        for (auto linked = database.ReadLinked(First); linked; linked = database.ReadLinked(Next))
-            contents.Links.emplace_back(task->Id, linked->Id);
-    }
-    return contents;
-}
-
-void ExpandEveryTask(const TaskIndex& tasks)
-{
-    constexpr int mostDatesFollowed = 50;
-
-    for (const TVitalTaskInfo& task : tasks) {
-        DayNumber day = task.NextOccurrence(NoDate);
-        for (int followed = 0; day != NoDate && followed < mostDatesFollowed; ++followed) {
-            Require(task.OccursOn(day));
-            day = task.NextOccurrence(day + 1);
-        }
-        std::ignore = task.NextOccurrence(Today());
-        std::ignore = task.GetStartTimeText() + task.GetEndTimeText();
-    }
-}
 
 void Paint(const TCView& view, QPainter& painter)
 {
@@ -101,17 +64,6 @@ void DrawEveryView(RecordingHost& host, TDataBase& database)
     container.SetCurrentDate(day);
     container.OpenPopupView(Window);
     Paint(*container.PopupView(), painter);
-}
-
-void Change(TDataBase& database)
-{
-    if (const auto first = database.Navigate<TaskRecord>(First))
-        Require(database.DeleteRecord<TaskRecord>(first->Id));
-    TaskRecord task = Deadline("Added", Today());
-    AssigneeRecord assignee = {.Name = "Added"};
-    Require(database.InsertRecord(task) && database.InsertRecord(assignee));
-    database.AddLink(task.Id, assignee.Id);
-    Require(database.Save());
 }
 
 } // namespace

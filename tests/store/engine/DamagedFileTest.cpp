@@ -1,3 +1,4 @@
+#include "platform/os/SystemCalls.h"
 #include "tests/store/engine/CalendarFixture.h"
 
 using namespace Raw;
@@ -117,6 +118,97 @@ TEST_F(DamagedFile, OfRecordsWithOneIdTheFirstCountsAndDeletingItBringsNoOtherTo
 
     ASSERT_TRUE(Database.DeleteRecord<TaskRecord>(7));
     EXPECT_THAT(StoredState(FileName).Tasks, testing::IsEmpty());
+}
+
+TEST_F(DamagedFile, SectionsRepeatedShiftedOrOutOfOrderKeepAllTheyHoldAndAreSavedInTheUsualOrder)
+{
+    // Text that holds the bytes of every tag, in a name and in a note.
+    const std::string tags = LinksTag + AssigneesTag + TasksTag;
+    const std::string tasks = Task(1, "One") + Padded(Task(2, tags).substr(0, 53) + tags, 372);
+    const std::string moreTasks = Task(3, "Three") + Zeros(372);
+    const std::string assignees = Assignee(1, "Ann") + Assignee(2, tags);
+    const std::string links = Words({1, 1, 2, 2});
+    const std::string moreLinks = Words({3, 1});
+    const std::string taskTable = TasksTag + tasks + moreTasks;
+    const std::string assigneeTable = AssigneesTag + assignees;
+    const std::string linkSection = LinksTag + links + moreLinks;
+    const std::string usual = taskTable + assigneeTable + linkSection;
+    const struct {
+        const char* Layout;
+        std::string Damaged;
+        std::string Usual;
+    } cases[] = {
+        {"tasks in two sections", TasksTag + tasks + TasksTag + moreTasks + assigneeTable + linkSection, usual},
+        {"the task table twice", taskTable + taskTable + assigneeTable + linkSection,
+         taskTable + tasks + moreTasks + assigneeTable + linkSection},
+        {"assignees first", assigneeTable + taskTable + linkSection, usual},
+        {"links before assignees", taskTable + linkSection + assigneeTable, usual},
+        {"the reverse order", linkSection + assigneeTable + taskTable, usual},
+        {"links in two sections", taskTable + assigneeTable + LinksTag + links + LinksTag + moreLinks, usual},
+        {"seven stray bytes after the tasks", taskTable + "strays!" + assigneeTable + linkSection, usual},
+        {"stray bytes after the assignees", taskTable + assigneeTable + "\1\2\3" + linkSection, usual},
+        {"stray bytes in both places", taskTable + "\xC8\xA2" + assigneeTable + "\xC4" + linkSection, usual},
+        {"cut inside a task", TasksTag + tasks + Task(3, "Three").substr(0, 200), TasksTag + tasks + AssigneesTag},
+    };
+    const Path usualFile = Directory / "Usual.DLM";
+    for (const auto& [layout, damaged, usualForm] : cases) {
+        SCOPED_TRACE(layout);
+        WriteFile(usualFile, Head() + usualForm);
+        CalendarState expected = StoredState(usualFile);
+        EXPECT_EQ(OpenUnchanged(Head() + damaged), expected);
+
+        const RecordId added = AddTask("Added");
+        expected.Tasks[added] = {.Id = added, .Description = "Added"};
+        EXPECT_EQ(StoredState(FileName), expected);
+        ASSERT_TRUE(Database.Save());
+
+        TDataBase usualDatabase(usualFile, Errors);
+        TaskRecord task = {.Description = "Added"};
+        ASSERT_TRUE(usualDatabase.Open(ReadWrite) && usualDatabase.InsertRecord(task) && usualDatabase.Save());
+        EXPECT_TRUE(ReadFile(FileName) == ReadFile(usualFile));
+        Database.Close();
+    }
+}
+
+TEST_F(DamagedFile, ARecordWithManyCopiesIsDeletedInAFewCalls)
+{
+    class CountingSystem : public SystemCalls {
+    public:
+        ssize_t Write(int file, const void* from, size_t size, off_t at) override
+        {
+            ++Writes;
+            return SystemCalls::Write(file, from, size, at);
+        }
+        int Sync(int file) override
+        {
+            ++Syncs;
+            return SystemCalls::Sync(file);
+        }
+
+        int Writes = 0;
+        int Syncs = 0;
+
+    private:
+        Override Installed{*this};
+    };
+
+    std::string copies = Task(9, "Other");
+    for (int copy = 0; copy < 1000; ++copy)
+        copies += Task(7, "Neighbour");
+    for (int copy = 0; copy < 300; ++copy)
+        copies += Task(8, "Apart") + Zeros(372);
+    OpenUnchanged(Head() + TasksTag + copies + AssigneesTag);
+
+    const CountingSystem neighbours;
+    ASSERT_TRUE(Database.DeleteRecord<TaskRecord>(7));
+    EXPECT_LE(neighbours.Writes, 6);
+    EXPECT_LE(neighbours.Syncs, 2);
+    EXPECT_THAT(StoredState(FileName).Tasks, ElementsAre(Key(8), Key(9)));
+
+    const CountingSystem apart;
+    ASSERT_TRUE(Database.DeleteRecord<TaskRecord>(8));
+    EXPECT_LE(apart.Syncs, 2);
+    EXPECT_THAT(StoredState(FileName).Tasks, ElementsAre(Key(9)));
 }
 
 TEST_F(DamagedFile, ALinkWithAMissingEndIsIgnoredEvenWhenItsIdIsUsedAgain)

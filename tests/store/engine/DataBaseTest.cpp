@@ -38,6 +38,21 @@ TEST_F(DataBase, NavigationStepsOverGapsAndStopsQuietlyAtTheEnds)
     EXPECT_EQ(step(Next), 3);
 }
 
+TEST_F(DataBase, NavigationCrossesWideGapsBetweenIds)
+{
+    const auto step = [&](auto... where) { return IdOf(Database.Navigate<TaskRecord>(where...)); };
+    WriteFile(FileName, Raw::Head() + Raw::TasksTag + Raw::Task(65534, "Last") + Raw::Task(64, "") + Raw::Task(63, "")
+                            + Raw::Task(128, "") + Raw::AssigneesTag);
+    ASSERT_TRUE(Database.Open(ReadOnly));
+
+    EXPECT_THAT((std::array{step(First), step(Next), step(Next), step(Next), step(Next)}),
+                ElementsAre(63, 64, 128, 65534, NoRecord));
+    EXPECT_THAT((std::array{step(Last), step(Previous), step(Previous), step(Previous), step(Previous)}),
+                ElementsAre(65534, 128, 64, 63, NoRecord));
+    EXPECT_THAT((std::array{step(Next, 127), step(Previous, 128), step(Next, 0), step(Previous, 63)}),
+                ElementsAre(128, 64, 63, NoRecord));
+}
+
 TEST_F(DataBase, OfSeveralAssigneesTheLastLinkedComesFirst)
 {
     WriteCalendar(FileName, {{TaskRecord(), "Ann"}, {TaskRecord(), "Bob"}});

@@ -54,6 +54,11 @@ TEST(EnhTime, ParsesTypedTimesOrStaysAsItWas)
         {"12:60", false, TextId::BadMinute, "05:05a"},
         {"24:00", false, TextId::BadHour, "05:05a"},
         {"12:", false, TextId::BadTimeFormat, "05:05a"},
+        {"12::", false, TextId::BadTimeFormat, "05:05a"},
+        {"+8:30", false, TextId::BadHour, "05:05a"},
+        {"-1:30", false, TextId::BadHour, "05:05a"},
+        {" +830", false, TextId::BadMinute, "05:05a"},
+        {"8:+30", false, TextId::BadMinute, "05:05a"},
     };
     for (const auto& [text, pm, result, military] : cases) {
         TEnhTime time(MakeTimeValue(AnyDay, 5, 5));

@@ -42,7 +42,8 @@ TEST(JulianDate, ParsesSixDigitsOrStaysAsItWas)
         {"010151", TextId::None, "January 1, 1951"},   {" 3 4  ", TextId::None, "March 4, 2000"},
         {"022997", TextId::BadDay, "July 4, 1996"},    {"010050", TextId::BadDay, "July 4, 1996"},
         {"130196", TextId::BadMonth, "July 4, 1996"},  {"", TextId::BadMonth, "July 4, 1996"},
-        {"1", TextId::BadDay, "July 4, 1996"},
+        {"1", TextId::BadDay, "July 4, 1996"},         {"+10196", TextId::BadMonth, "July 4, 1996"},
+        {"01-196", TextId::BadDay, "July 4, 1996"},    {"0101+6", TextId::BadYear, "July 4, 1996"},
     };
     for (const auto& [text, result, expected] : cases) {
         TJulianDate date(July, 4, 1996);
