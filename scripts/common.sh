@@ -28,7 +28,8 @@ need_packages() {
 
     if ((EUID != 0)); then
         command -v sudo >/dev/null || cannot_install "you are not root, and there is no sudo here" "${missing[@]}"
-        [[ -t 0 ]] || sudo -n true 2>/dev/null ||
+        # sudo asks for a password, where it wants one, on the terminal.
+        sudo -n true 2>/dev/null || { : </dev/tty; } 2>/dev/null ||
             cannot_install "sudo wants a password, and there is no terminal to type it in" "${missing[@]}"
         as_root=(sudo)
     fi
