@@ -13,7 +13,8 @@ format_packages=(clang-format-19 git)
 tidy_packages=(clang-tidy)
 fuzz_packages=(clang libclang-rt-dev)
 
-# Installs those of the named packages that are missing.
+# Installs those of the named packages that are missing: as root, or through sudo where it can ask for a password or
+# needs none. Where it cannot, it says what an administrator is to run, and stops the script.
 need_packages() {
     if ! command -v apt-get >/dev/null; then
         echo "There is no apt here. Make sure that you have what these Debian packages hold: $*" >&2
@@ -25,10 +26,32 @@ need_packages() {
     done
     ((${#missing[@]})) || return 0
 
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || cannot_install "you are not root, and there is no sudo here" "${missing[@]}"
+        # sudo asks for a password, where it wants one, on the terminal.
+        sudo -n true 2>/dev/null || { : </dev/tty; } 2>/dev/null ||
+            cannot_install "sudo wants a password, and there is no terminal to type it in" "${missing[@]}"
+        as_root=(sudo)
+    fi
     echo "Installing ${missing[*]}" >&2
-    ((EUID == 0)) || as_root=(sudo)
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    local install=(env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}")
+    "${as_root[@]}" apt-get update -qq && "${as_root[@]}" "${install[@]}" ||
+        cannot_install "the installation failed" "${missing[@]}"
+}
+
+# cannot_install REASON PACKAGE...: stops the script, with the command that installs the packages.
+cannot_install() {
+    local reason=$1
+    shift
+    cat >&2 <<END
+scripts/${0##*/} cannot install the Debian packages that it needs: $reason.
+An administrator can install them with this command, run as root:
+
+    apt-get update && apt-get install --no-install-recommends $*
+
+Then run scripts/${0##*/} again.
+END
+    exit 1
 }
 
 # build PRESET [TARGET...]: configures the preset and builds the targets, or everything.

@@ -42,6 +42,10 @@ struct Sandbox {
     ScopedVariable Config{"XDG_CONFIG_HOME", Home / ".config"};
     ScopedVariable Data{"XDG_DATA_HOME", Home / ".local/share"};
     ScopedVariable Runtime{"XDG_RUNTIME_DIR", Home.Root()};
+    // The font library writes a cache for every folder of fonts that the system's cache lacks, as a user who is not
+    // root. It goes apart, so that the home holds only what the programs made.
+    TempDirectory Caches;
+    ScopedVariable CacheVariable{"XDG_CACHE_HOME", Caches.Root()};
     ScopedVariable Zone{"TZ", "UTC"};
 };
 
