@@ -128,8 +128,9 @@ TEST(FileReplacement, NoTemporaryFileOutlivesAKilledProcess)
         EXPECT_THAT(directory.Entries(), SizeIs(hasUnnamedFiles ? 2 : 3));
         killed.Kill();
 
-        if (!hasUnnamedFiles)
+        if (!hasUnnamedFiles) {
             ASSERT_TRUE(ReplaceFile(directory / "other", "newer"));
+        }
         EXPECT_THAT(directory.Entries(), ElementsAre("file", "other"));
         EXPECT_EQ(ReadFile(directory / "file"), "old");
     }
