@@ -165,8 +165,9 @@ TEST_F(TimeGrid, EveryAssigneeHasACellFourToALineAndLinesBeyondAThirdOfTheRoomSc
         EXPECT_EQ((bottom - top) % 21, 0);
         EXPECT_LE(bottom - top, 480 / 3);
         for (const RecordingCanvas::DrawnText& name : Painted().Texts) {
-            if (name.Text.starts_with("Member"))
+            if (name.Text.starts_with("Member")) {
                 EXPECT_EQ(name.Clip, std::nullopt) << name.Text;
+            }
         }
     }
 
