@@ -1,6 +1,7 @@
 #include "bench/Budget.h"
 #include "bench/Loads.h"
 #include "bench/Memory.h"
+#include "store/engine/DbDescriptor.h"
 #include "store/engine/Encoding.h"
 #include "store/engine/Tags.h"
 #include "store/schedule/PastDue.h"
@@ -15,6 +16,8 @@ constexpr double OpenGrowth = 8;
 constexpr double BatchMilliseconds = 2000;
 constexpr int RepeatedCopies = 20000;
 constexpr double DeleteRepeatedMilliseconds = 100;
+constexpr double HostileOpenMilliseconds = 1000;
+constexpr double HostileOpenMegabytes = 16;
 
 void OpenAndIndex(benchmark::State& state, const Path& file)
 {
@@ -140,5 +143,48 @@ void DeleteRepeatedRecord(benchmark::State& state)
     SetTimeBudget(state, DeleteRepeatedMilliseconds);
 }
 BENCHMARK(DeleteRepeatedRecord)->Iterations(3);
+
+// A file may be as large as a calendar may be, and laid out to make its sections slow to find: tags back to back,
+// each a section; or link or assignee sections whose entries never begin with one of the tags among them, and a
+// ragged end, so that tag after tag is tried as the start of the rest. The sections of the first hold nothing, so what
+// opening it takes is what finding them takes.
+void OpenHostileCalendar(benchmark::State& state)
+{
+    const struct {
+        const char* Name;
+        Tag Repeated;
+        size_t Period;
+        size_t RaggedEnd;
+    } shapes[] = {
+        {"tags back to back", TasksTag, TagSize, 0},
+        {"links that run on", LinksTag, 8, 2},
+        {"assignees that run on", AssigneesTag, StoredSize<AssigneeRecord>, 1},
+    };
+    const auto& shape = shapes[state.range()];
+    state.SetLabel(shape.Name);
+
+    const TempDirectory directory;
+    std::string bytes = std::string(FileTag) + Encode(FileHeader{.Stamp = {3, 1}});
+    std::string piece(shape.Period, 'x');
+    piece.replace(0, TagSize, std::string_view(shape.Repeated));
+    while (bytes.size() + piece.size() + shape.RaggedEnd <= static_cast<size_t>(MaxCalendarSize))
+        bytes += piece;
+    bytes.append(shape.RaggedEnd, 'x');
+    const Path file = directory / "hostile.DLM";
+    WriteFile(file, bytes);
+
+    RecordedErrors errors;
+    const auto open = [&] {
+        TDataBase database(file, errors);
+        if (!database.Open(TDataBase::OpenMode::ReadOnly))
+            state.SkipWithError("The calendar cannot be read.");
+    };
+    while (state.KeepRunning())
+        open();
+    SetTimeBudget(state, HostileOpenMilliseconds);
+    if (state.range() == 0)
+        AddFigure(state, "MB", MegabytesTakenBy(open), HostileOpenMegabytes);
+}
+BENCHMARK(OpenHostileCalendar)->DenseRange(0, 2)->Iterations(1);
 
 } // namespace

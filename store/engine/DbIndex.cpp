@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int BitsPerWord = 64;
+constexpr int BitsPerWord = DbIndex::IdsPerWord;
 constexpr size_t MostWords = MaxRecordId / BitsPerWord + 1;
 
 uint64_t Bit(int key)
@@ -21,10 +21,16 @@ int KeyCount(const DbIndex& index)
 void MakeRoomFor(DbIndex& index, RecordId key)
 {
     const size_t words = std::min(std::max<size_t>(key / BitsPerWord + 1, 2 * index.Used.size()), MostWords);
-    auto slots = std::make_unique_for_overwrite<SlotNumber[]>(words * BitsPerWord);
-    std::copy_n(index.Slots.get(), KeyCount(index), slots.get());
-    index.Slots = std::move(slots);
     index.Used.resize(words);
+    index.Slots.resize(words);
+}
+
+SlotNumber& SlotOf(DbIndex& index, RecordId key)
+{
+    std::unique_ptr<DbIndex::WordSlots>& slots = index.Slots[key / BitsPerWord];
+    if (!slots)
+        slots = std::make_unique_for_overwrite<DbIndex::WordSlots>();
+    return (*slots)[key % BitsPerWord];
 }
 
 } // namespace
@@ -33,14 +39,14 @@ std::optional<SlotNumber> IdxFind(const DbIndex& index, int key)
 {
     if (key < 0 || key >= KeyCount(index) || (index.Used[key / BitsPerWord] & Bit(key)) == 0)
         return std::nullopt;
-    return index.Slots[key];
+    return (*index.Slots[key / BitsPerWord])[key % BitsPerWord];
 }
 
 void IdxInsert(DbIndex& index, RecordId key, SlotNumber slot)
 {
     if (key >= KeyCount(index))
         MakeRoomFor(index, key);
-    index.Slots[key] = slot;
+    SlotOf(index, key) = slot;
     index.Used[key / BitsPerWord] |= Bit(key);
     ++index.Count;
     while (IdxFind(index, index.LowestFreeKey))
@@ -49,7 +55,7 @@ void IdxInsert(DbIndex& index, RecordId key, SlotNumber slot)
 
 void IdxDelete(DbIndex& index, RecordId key)
 {
-    index.FreeSlots.push(index.Slots[key]);
+    index.FreeSlots.push(*IdxFind(index, key));
     index.Used[key / BitsPerWord] &= ~Bit(key);
     --index.Count;
     index.LowestFreeKey = std::min<int>(index.LowestFreeKey, key);

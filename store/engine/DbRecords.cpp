@@ -100,6 +100,19 @@ TextId DbDeleteInPlace(const DbCursor& cursor, SlotNumber slot)
     return result;
 }
 
+// Every slot of a table, run by run.
+TextId ReadWholeTable(DbDescriptor& descriptor, const DbTable& table, std::string& slots)
+{
+    slots.resize(table.SlotCount * table.RecordSize);
+    for (SlotNumber first = 0; first < table.SlotCount; first += table.RunLengthFrom(first)) {
+        const std::span<char> run(slots.data() + first * table.RecordSize,
+                                  table.RunLengthFrom(first) * table.RecordSize);
+        if (const TextId error = DbReadSlots(descriptor, table, first, run); error != TextId::None)
+            return error;
+    }
+    return TextId::None;
+}
+
 // How many of the records from `id` on lie in one slot after another.
 SlotNumber RunLength(const DbTable& table, RecordId id)
 {
@@ -128,6 +141,21 @@ TextId DbRead(const DbCursor& cursor, std::string& record)
 TextId DbReadAll(const DbCursor& cursor, const std::function<void(std::string_view record)>& visit)
 {
     const DbTable& table = *cursor.Table;
+    // A table that one read may take is read whole, however its records lie: a call for each record out of place
+    // would take many times as long.
+    if (table.SlotCount <= MostSlotsTogether) {
+        std::string slots;
+        if (const TextId error = ReadWholeTable(*cursor.Descriptor, table, slots); error != TextId::None)
+            return error;
+        for (int id = IdxNextKey(table.Index, NoRecord); id != NoRecord; id = IdxNextKey(table.Index, id)) {
+            const std::string_view record =
+                std::string_view(slots).substr(*IdxFind(table.Index, id) * table.RecordSize, table.RecordSize);
+            if (DecodeId(record) == id)
+                visit(record);
+        }
+        return TextId::None;
+    }
+
     std::string run;
     for (int id = IdxNextKey(table.Index, NoRecord); id != NoRecord; id = IdxNextKey(table.Index, id - 1)) {
         run.resize(RunLength(table, id) * table.RecordSize);

@@ -16,18 +16,6 @@ std::string_view FileWindow::At(int64_t offset, size_t count)
     return std::string_view(Buffer).substr(offset - Start, count);
 }
 
-std::optional<int64_t> FileWindow::Find(std::string_view wanted, int64_t from)
-{
-    // The pieces overlap, so that a match across the edge of one lies within the next.
-    for (int64_t offset = from;; offset += Capacity - wanted.size()) {
-        const std::string_view piece = At(offset, Capacity);
-        if (const size_t position = piece.find(wanted); position != std::string_view::npos)
-            return offset + position;
-        if (piece.size() < Capacity)
-            return std::nullopt;
-    }
-}
-
 void FileWindow::MoveTo(int64_t offset)
 {
     Buffer.resize(std::clamp<int64_t>(Size - offset, 0, Capacity));

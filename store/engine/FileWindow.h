@@ -13,8 +13,6 @@ public:
     // Up to Capacity bytes, valid until the next call. They are fewer than `count` at the end of the file, and none
     // once reading has failed.
     std::string_view At(int64_t offset, size_t count);
-    // The offset of the first `wanted` in the file from `from` on.
-    std::optional<int64_t> Find(std::string_view wanted, int64_t from = 0);
 
     bool HasFailed() const { return Failed; }
 
