@@ -6,7 +6,9 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <unistd.h>
 #include <utility>
 
@@ -57,17 +59,18 @@ std::optional<Path> TakeTemporaryName(const Path& directory, Taking take)
 // that died. A file system without locks keeps them all.
 void ClearStaleTemporaries(const Path& directory)
 {
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(directory, error), end; !error && entry != end;
-         entry.increment(error)) {
-        const std::string name = entry->path().filename();
-        std::error_code vanished;
-        if (!name.starts_with(TemporaryPrefix) || !name.ends_with(TemporarySuffix)
-            || entry->symlink_status(vanished).type() != std::filesystem::file_type::regular)
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(directory.c_str()), &::closedir);
+    while (const dirent* entry = listing ? ::readdir(listing.get()) : nullptr) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with(TemporaryPrefix) || !name.ends_with(TemporarySuffix))
             continue;
-        const std::optional<File> file = File::Open(entry->path(), File::Access::Read);
-        if (file && file->TryLock() == File::LockResult::Locked && file->IsAt(entry->path()))
-            std::ignore = RemoveFile(entry->path());
+        const Path path = directory / name;
+        struct stat status = {};
+        if (SystemCalls::Current().LinkStatus(path.c_str(), status) != 0 || !S_ISREG(status.st_mode))
+            continue;
+        const std::optional<File> file = File::Open(path, File::Access::Read);
+        if (file && file->TryLock() == File::LockResult::Locked && file->IsAt(path))
+            std::ignore = RemoveFile(path);
     }
 }
 

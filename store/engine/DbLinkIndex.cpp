@@ -4,9 +4,10 @@
 
 namespace {
 
-auto& BucketOf(auto& index, RecordId task)
+// Null before the first link.
+auto* BucketOf(auto& index, RecordId task)
 {
-    return index.Buckets[task % DbLinkIndex::BucketCount];
+    return index.Buckets.empty() ? nullptr : &index.Buckets[task % DbLinkIndex::BucketCount];
 }
 
 void EmptyPlace(DbLinkIndex::Bucket& bucket, TaskAssigneeLink& place)
@@ -19,7 +20,9 @@ void EmptyPlace(DbLinkIndex::Bucket& bucket, TaskAssigneeLink& place)
 
 void IdxInsert(DbLinkIndex& index, TaskAssigneeLink link)
 {
-    auto& [places, firstEmpty] = BucketOf(index, link.Task);
+    if (index.Buckets.empty())
+        index.Buckets.resize(DbLinkIndex::BucketCount);
+    auto& [places, firstEmpty] = *BucketOf(index, link.Task);
     while (firstEmpty < places.size() && places[firstEmpty].Task != NoRecord)
         ++firstEmpty;
     if (firstEmpty == places.size())
@@ -29,18 +32,22 @@ void IdxInsert(DbLinkIndex& index, TaskAssigneeLink link)
 
 void IdxDelete(DbLinkIndex& index, TaskAssigneeLink link)
 {
-    DbLinkIndex::Bucket& bucket = BucketOf(index, link.Task);
-    const auto place = std::ranges::find(bucket.Places, link);
-    if (place != bucket.Places.end())
-        EmptyPlace(bucket, *place);
+    DbLinkIndex::Bucket* bucket = BucketOf(index, link.Task);
+    if (!bucket)
+        return;
+    const auto place = std::ranges::find(bucket->Places, link);
+    if (place != bucket->Places.end())
+        EmptyPlace(*bucket, *place);
 }
 
 void IdxDeleteLinksFrom(DbLinkIndex& index, RecordId task)
 {
-    DbLinkIndex::Bucket& bucket = BucketOf(index, task);
-    for (TaskAssigneeLink& place : bucket.Places) {
+    DbLinkIndex::Bucket* bucket = BucketOf(index, task);
+    if (!bucket)
+        return;
+    for (TaskAssigneeLink& place : bucket->Places) {
         if (place.Task == task)
-            EmptyPlace(bucket, place);
+            EmptyPlace(*bucket, place);
     }
 }
 
@@ -65,7 +72,10 @@ std::vector<TaskAssigneeLink> IdxAllLinks(const DbLinkIndex& index)
 std::vector<RecordId> IdxLinkedIds(const DbLinkIndex& index, RecordId task)
 {
     std::vector<RecordId> ids;
-    for (const TaskAssigneeLink& place : BucketOf(index, task).Places) {
+    const DbLinkIndex::Bucket* bucket = BucketOf(index, task);
+    if (!bucket)
+        return ids;
+    for (const TaskAssigneeLink& place : bucket->Places) {
         if (place.Task == task)
             ids.push_back(place.Assignee);
     }

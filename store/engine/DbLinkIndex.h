@@ -14,7 +14,8 @@ struct DbLinkIndex {
         size_t FirstEmpty = 0;                // No place before this one is empty.
     };
 
-    std::array<Bucket, BucketCount> Buckets;
+    // None until the first link comes, and then BucketCount: most calendars that are opened and closed have none.
+    std::vector<Bucket> Buckets;
 };
 
 void IdxInsert(DbLinkIndex& index, TaskAssigneeLink link);
