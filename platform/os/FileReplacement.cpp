@@ -6,7 +6,6 @@
 #include <array>
 #include <cerrno>
 #include <climits>
-#include <dirent.h>
 #include <fcntl.h>
 #include <memory>
 #include <unistd.h>
@@ -59,7 +58,8 @@ std::optional<Path> TakeTemporaryName(const Path& directory, Taking take)
 // that died. A file system without locks keeps them all.
 void ClearStaleTemporaries(const Path& directory)
 {
-    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(directory.c_str()), &::closedir);
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(SystemCalls::Current().OpenDirectory(directory.c_str()),
+                                                      &::closedir);
     while (const dirent* entry = listing ? ::readdir(listing.get()) : nullptr) {
         const std::string_view name = entry->d_name;
         if (!name.starts_with(TemporaryPrefix) || !name.ends_with(TemporarySuffix))

@@ -107,6 +107,11 @@ int SystemCalls::MakeDirectory(const char* path)
     return ::mkdir(path, ACCESSPERMS);
 }
 
+DIR* SystemCalls::OpenDirectory(const char* path)
+{
+    return ::opendir(path);
+}
+
 int SystemCalls::FileSystemStatus(const char* path, struct statvfs& status)
 {
     return ::statvfs(path, &status);

@@ -3,6 +3,7 @@
 #include "platform/os/Seam.h"
 
 #include <cstddef>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/types.h>
@@ -33,5 +34,7 @@ public:
     virtual int Rename(const char* from, const char* to);
     virtual int Remove(const char* path);
     virtual int MakeDirectory(const char* path);
+    // Null and errno on failure; the listing is read with readdir and closed with closedir.
+    virtual DIR* OpenDirectory(const char* path);
     virtual int FileSystemStatus(const char* path, struct statvfs& status);
 };
