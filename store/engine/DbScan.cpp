@@ -11,7 +11,8 @@ namespace {
 constexpr int64_t StampEnd = TagSize + StoredSize<FileStamp>;
 constexpr int64_t ViewPrefsEnd = StampEnd + StoredSize<ViewPrefsRecord>;
 // These bound the time and memory that a hostile file can take, and are far more than damage leaves: the tags tried
-// after a ragged section, the layouts read from them, and the sections followed one after another.
+// after a ragged section, the layouts read from them, and the sections followed one after another. What lies beyond
+// the last section followed is left as a ragged end is.
 constexpr int MostTagsTried = 16;
 constexpr int MostLayoutsRead = 32;
 constexpr int MostSectionsFollowed = 64;
@@ -63,7 +64,7 @@ struct Layout {
 // trying layouts reads little more, and take an eighth of the size of the file.
 class TagPlaces {
 public:
-    explicit TagPlaces(FileWindow& file, int64_t size)
+    TagPlaces(FileWindow& file, int64_t size)
         : Size(size)
         , Starts(static_cast<size_t>(size / BitsPerWord + 1))
     {
