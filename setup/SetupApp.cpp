@@ -1,6 +1,7 @@
 #include "setup/SetupApp.h"
 
 #include "platform/ui/Desktop.h"
+#include "platform/ui/Modal.h"
 #include "platform/ui/Pictures.h"
 #include "setup/SingleInstance.h"
 #include "setup/steps/SetupError.h"
@@ -16,7 +17,8 @@ bool RunMainWindow(const SetupScript& script)
 {
     TSetupWin background;
     background.CoverScreen();
-    return MainDialog(script, &background).exec() == QDialog::Accepted;
+    MainDialog dialog(script, &background);
+    return RunModal(dialog) == QDialog::Accepted;
 }
 
 void ShowStatus(const SetupScript& script, bool installed)

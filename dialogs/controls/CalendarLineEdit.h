@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/ui/TextEntry.h"
 #include "store/engine/Records.h"
 
 #include <QLineEdit>
 
-// A one-line field for text that a calendar stores. It refuses, with a beep, a character outside Windows-1252 and text
-// that does not fit.
+// A one-line field for text that a calendar stores. It refuses, with a beep, a character outside Windows-1252 and a
+// key that does not fit; a paste keeps what fits. A chord with Ctrl or Alt types nothing.
 class CalendarLineEdit : public QLineEdit {
     Q_OBJECT
 
@@ -22,8 +23,13 @@ public:
     // A field with a small limit asks for no more room than it can fill.
     QSize sizeHint() const override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     size_t Limit = MaxNameLength;
+    StorableText Room;
     std::string Stored;
     QString StoredAsShown;
+    bool IsSettingText = false;
 };

@@ -1,6 +1,5 @@
 #include "dialogs/controls/CalendarTextEdit.h"
 
-#include "platform/ui/Desktop.h"
 #include "platform/ui/TextConversion.h"
 
 #include <QMimeData>
@@ -17,13 +16,14 @@ std::optional<std::string> Encode(QString text, const QString& lineBreak = "\r\n
 
 bool InsertsText(const QKeyEvent& event)
 {
-    return !event.text().isEmpty() && event.text().front().category() != QChar::Other_Control;
+    return !IsChord(event) && !event.text().isEmpty() && event.text().front().category() != QChar::Other_Control;
 }
 
 } // namespace
 
 CalendarTextEdit::CalendarTextEdit(QWidget* parent)
     : QPlainTextEdit(parent)
+    , Room([](const QString& shown) { return Encode(shown); }, Limit)
 {
     setTabChangesFocus(true);
 }
@@ -51,14 +51,25 @@ void CalendarTextEdit::keyPressEvent(QKeyEvent* event)
         InsertIfAdmitted("\n");
     else if (event->key() == Qt::Key_Tab)
         event->ignore();
-    else if (!InsertsText(*event) || Admit(event->text()))
+    else if (InsertsText(*event))
+        InsertIfAdmitted(event->text());
+    else if (IsChord(*event) && !event->text().isEmpty())
+        PassOnWithoutText(*event);
+    else
         QPlainTextEdit::keyPressEvent(event);
+}
+
+void CalendarTextEdit::PassOnWithoutText(QKeyEvent& event)
+{
+    QKeyEvent bare = WithoutText(event);
+    QPlainTextEdit::keyPressEvent(&bare);
+    event.setAccepted(bare.isAccepted());
 }
 
 void CalendarTextEdit::inputMethodEvent(QInputMethodEvent* event)
 {
-    if (!event->commitString().isEmpty() && !Admit(event->commitString()))
-        event->setCommitString({});
+    if (!event->commitString().isEmpty())
+        event->setCommitString(Admit(event->commitString()).value_or(QString()));
     QPlainTextEdit::inputMethodEvent(event);
 }
 
@@ -73,21 +84,18 @@ QString CalendarTextEdit::ShownText() const
     return document()->toRawText();
 }
 
-bool CalendarTextEdit::Admit(const QString& text) const
+std::optional<QString> CalendarTextEdit::Admit(const QString& text) const
 {
     const QTextCursor cursor = textCursor();
-    const int selected = cursor.selectionEnd() - cursor.selectionStart();
-    const std::optional<std::string> result = Encode(ShownText().replace(cursor.selectionStart(), selected, text));
-    const bool fits = result && result->size() <= Limit;
-    if (!fits)
-        Beep();
-    return fits;
+    return Room.Admit(ShownText(), cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart(), text);
 }
 
 void CalendarTextEdit::InsertIfAdmitted(const QString& text)
 {
-    if (!text.isEmpty() && Admit(text)) {
-        insertPlainText(text);
+    if (text.isEmpty())
+        return;
+    if (const std::optional<QString> admitted = Admit(text)) {
+        insertPlainText(*admitted);
         ensureCursorVisible();
     }
 }

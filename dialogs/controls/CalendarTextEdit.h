@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/ui/TextEntry.h"
 #include "store/engine/Records.h"
 
 #include <QPlainTextEdit>
 
 // A field of several lines for text that a calendar stores. It refuses, with a beep, a character outside Windows-1252
-// and text that does not fit. Enter starts a new line, which is stored as CR LF, and Tab leaves the field.
+// and a key that does not fit; a paste keeps what fits. Enter starts a new line, which is stored as CR LF, and Tab
+// leaves the field. A chord with Ctrl or Alt types nothing.
 class CalendarTextEdit : public QPlainTextEdit {
     Q_OBJECT
 
@@ -26,11 +28,13 @@ protected:
 
 private:
     QString ShownText() const;
-    // Whether `text` may take the place of the selection. Beeps when it may not.
-    bool Admit(const QString& text) const;
+    // What of `text` may take the place of the selection. Beeps when any of it may not.
+    std::optional<QString> Admit(const QString& text) const;
     void InsertIfAdmitted(const QString& text);
+    void PassOnWithoutText(QKeyEvent& event);
 
     size_t Limit = MaxNotesLength;
+    StorableText Room;
     std::string Stored;
     QString StoredAsShown;
 };

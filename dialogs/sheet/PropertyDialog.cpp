@@ -74,14 +74,6 @@ void TPropertyDialog::SetupWindow()
         CenterOnScreen(*this);
 }
 
-void TPropertyDialog::showEvent(QShowEvent* event)
-{
-    // The sheet moves the focus itself, and some styles would not mark it before the first Tab.
-    // Showing a window clears the attribute, so it cannot be set earlier.
-    setAttribute(Qt::WA_KeyboardFocusChange);
-    QDialog::showEvent(event);
-}
-
 bool TPropertyDialog::SelectPage(int index)
 {
     return Tab->SelectPage(index);

@@ -40,8 +40,6 @@ protected:
     // Where a derived sheet sets up the form that holds its buttons.
     QWidget* ButtonRow() const { return Buttons; }
 
-    void showEvent(QShowEvent* event) override;
-
 private:
     void SetupWindow();
 

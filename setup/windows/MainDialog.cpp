@@ -2,6 +2,7 @@
 
 #include "platform/ui/Pictures.h"
 #include "platform/ui/TextConversion.h"
+#include "platform/ui/TextEntry.h"
 #include "resources/forms/ui_SetupDialog.h"
 #include "setup/menu/ApplicationMenu.h"
 #include "setup/steps/Install.h"
@@ -26,6 +27,7 @@ MainDialog::MainDialog(const SetupScript& script, QWidget* parent)
     Directory = form.directory;
     Directory->setText(FromPath(script.DefaultPath()));
     Directory->selectAll();
+    Directory->installEventFilter(new ChordFilter(Directory));
 
     connect(form.okButton, &QPushButton::clicked, this, &MainDialog::CmOk);
     connect(form.cancelButton, &QPushButton::clicked, this, &MainDialog::reject);

@@ -5,6 +5,7 @@
 #include "tests/support/ui/ScriptedDesktop.h"
 
 #include <QClipboard>
+#include <QTest>
 
 namespace {
 
@@ -40,27 +41,56 @@ TYPED_TEST_SUITE(CalendarText, TextFields, );
 
 TYPED_TEST(CalendarText, RefusesWhatACalendarCannotSpell)
 {
-    Type("é€Ж");
+    Type("é\u0141€\u2713Ж");
     Paste("a→b");
     Compose("ő");
     Paste("ü");
     Compose("ê");
     EXPECT_EQ(this->Field.GetText(), "\xE9\x80\xFC\xEA");
-    EXPECT_EQ(this->User.Beeps, 3);
+    EXPECT_EQ(this->User.Beeps, 5);
 }
 
-TYPED_TEST(CalendarText, RefusesWhatDoesNotFitInsteadOfCuttingIt)
+TYPED_TEST(CalendarText, APasteKeepsWhatFitsAndAKeyThatDoesNotFitIsRefused)
 {
     const std::string nearlyFull(MaxNameLength - 2, 'x');
     Type(QString::fromStdString(nearlyFull));
     Paste("abc");
+    EXPECT_EQ(this->User.Beeps, 1);
     Type("123");
-    EXPECT_EQ(this->Field.GetText(), nearlyFull + "12");
+    EXPECT_EQ(this->Field.GetText(), nearlyFull + "ab");
+    EXPECT_EQ(this->User.Beeps, 4);
 
     Press(Qt::Key_Left, Qt::ShiftModifier);
-    Paste("ab");
-    Type("9");
-    EXPECT_EQ(this->Field.GetText(), nearlyFull + "19");
+    Paste("9\u2713");
+    Paste("78");
+    EXPECT_EQ(this->Field.GetText(), nearlyFull + "a7");
+    EXPECT_EQ(this->User.Beeps, 6);
+}
+
+// An Alt+letter that names no control, and any other chord, leave the text and its selection as they were.
+TYPED_TEST(CalendarText, NoChordTypesItsCharacter)
+{
+    this->Field.SetText("0.5");
+    Press(Qt::Key_A, Qt::ControlModifier);
+    const struct {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        QString Text;
+    } chords[] = {
+        {Qt::Key_C, Qt::AltModifier, "c"},
+        {Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier, "X"},
+        {Qt::Key_E, Qt::ControlModifier | Qt::AltModifier, "e"},
+        {Qt::Key_Q, Qt::ControlModifier, "q"},
+        {Qt::Key_K, Qt::MetaModifier, "k"},
+        {Qt::Key_5, Qt::AltModifier, "5"},
+    };
+    for (const auto& [key, modifiers, text] : chords) {
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, text, modifiers);
+        EXPECT_EQ(this->Field.GetText(), "0.5") << text.toStdString();
+    }
+    Type("7");
+    EXPECT_EQ(this->Field.GetText(), "7");
+    EXPECT_EQ(this->User.Beeps, 0);
 }
 
 TYPED_TEST(CalendarText, GivesBackAnUnchangedTextByteForByte)

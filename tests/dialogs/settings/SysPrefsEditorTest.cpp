@@ -80,4 +80,20 @@ TEST_F(ProgramSettings, CancelChangesNothingButStillTellsTheFrame)
     EXPECT_THAT(User.Topics, ElementsAre(HelpTopic::ProgramSettings));
 }
 
+// Alt+T chooses Top with its text selected; an Alt+C, looking for a Cancel that has no mnemonic, types nothing.
+TEST_F(ProgramSettings, AnAltKeyThatNamesNoControlLeavesAMarginAsItWas)
+{
+    Edit(
+        [](QWidget&) {
+            Press(Qt::Key_PageDown, Qt::ControlModifier);
+            Press(Qt::Key_T, Qt::AltModifier);
+            Press(Qt::Key_C, Qt::AltModifier);
+            Press(Qt::Key_B, Qt::AltModifier);
+            Press(Qt::Key_Q, Qt::AltModifier);
+        },
+        Qt::Key_Return);
+    EXPECT_THAT(Numbers(), ElementsAre("15", "0.5", "0.5", "0.5", "0.5"));
+    EXPECT_EQ(User.Beeps, 0);
+}
+
 } // namespace

@@ -5,7 +5,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 using testing::ElementsAre;
@@ -320,4 +323,52 @@ TEST_F(TaskPages, TheKeyboardEntersAGroupOfRadioButtonsAtTheOneThatIsOn)
         Click("Close", Answer::Yes);
     });
     EXPECT_EQ(Stored().at(0).Task.Recurrence, (RecurrenceRule{0x28, NoDate, 1}));
+}
+
+// Every text field of the event editor's two pages: no chord types its character, and a paste that is too long keeps
+// as much of its beginning as fits.
+TEST_F(TaskPages, NoChordTypesAndALongPasteKeepsWhatFitsInEveryTextField)
+{
+    const auto shownText = [](const QWidget& field) {
+        if (const auto* line = qobject_cast<const QLineEdit*>(&field))
+            return line->text();
+        return qobject_cast<const QPlainTextEdit*>(&field)->toPlainText();
+    };
+    const auto tryEach = [&](const QStringList& expected) {
+        QStringList tried;
+        for (QWidget* field : Editor->findChildren<QWidget*>()) {
+            if (!field->isVisible() || (!qobject_cast<QLineEdit*>(field) && !qobject_cast<QPlainTextEdit*>(field)))
+                continue;
+            tried += field->parentWidget()->inherits("QComboBox") ? field->parentWidget()->objectName()
+                                                                  : field->objectName();
+            field->setFocus(Qt::TabFocusReason);
+            Type("12");
+            Press(Qt::Key_A, Qt::ControlModifier);
+            for (const Qt::Key key : {Qt::Key_Q, Qt::Key_Z, Qt::Key_3})
+                Press(key, Qt::AltModifier);
+            Press(Qt::Key_J, Qt::ControlModifier | Qt::AltModifier);
+            EXPECT_TRUE(field->hasFocus() || field->parentWidget()->hasFocus()) << tried.last().toStdString();
+            EXPECT_TRUE(shownText(*field).endsWith("12")) << tried.last().toStdString();
+            const int beeps = User.Beeps;
+            QApplication::clipboard()->setText(QString(400, u'7'));
+            Press(Qt::Key_V, Qt::ControlModifier);
+            const QString filled = shownText(*field);
+            EXPECT_GT(filled.size(), 1) << tried.last().toStdString();
+            EXPECT_EQ(filled, QString(filled.size(), u'7')) << tried.last().toStdString();
+            EXPECT_EQ(User.Beeps, beeps + 1) << tried.last().toStdString();
+        }
+        tried.sort();
+        EXPECT_EQ(tried, expected);
+    };
+
+    Open({});
+    Edit({.Kind = TaskKind::Event}, [&] {
+        tryEach({"assignee", "description", "endTime", "notes", "priorNotice", "startTime"});
+        Press(Qt::Key_PageDown, Qt::ControlModifier);
+        ClickButton(*Editor, "Fixed Interval");
+        tryEach({"interval"});
+        ClickButton(*Editor, "Day of Month");
+        tryEach({"day"});
+        Press(Qt::Key_Escape);
+    });
 }
