@@ -1,5 +1,6 @@
 #include "dialogs/controls/DatePopup.h"
 
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <utility>
@@ -14,12 +15,20 @@ TDatePopup::TDatePopup(QWidget* parent, MessageTarget& target, Command command, 
 
 void TDatePopup::Finish()
 {
-    if (std::exchange(HasReported, true))
+    if (std::exchange(HasFinished, true))
         return;
     // Closed first, since the answer to the message may be a message box.
     close();
     deleteLater();
-    Target.Send({.Id = WM_DATE_SELECTED, .Source = Source, .Date = HighlightedDay()});
+    if (!IsDismissed)
+        Target.Send({.Id = WM_DATE_SELECTED, .Source = Source, .Date = HighlightedDay()});
+}
+
+void TDatePopup::mousePressEvent(QMouseEvent* event)
+{
+    if (!rect().contains(event->pos()))
+        IsDismissed = true;
+    MonthFace::mousePressEvent(event);
 }
 
 void TDatePopup::hideEvent(QHideEvent*)

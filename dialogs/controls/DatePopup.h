@@ -3,8 +3,9 @@
 #include "dialogs/controls/MonthFace.h"
 #include "views/core/UserMessage.h"
 
-// The calendar under the tool bar's start and end date buttons. Make it with `new` and show it. However it is closed,
-// it sends the highlighted day as WM_DATE_SELECTED and deletes itself; destroyed with its parent, it sends nothing.
+// The calendar under the tool bar's start and end date buttons. Make it with `new` and show it. Closed by a day, a key
+// or the desktop, it sends the highlighted day as WM_DATE_SELECTED and deletes itself. A click beside it and its
+// parent's end close it and send nothing: the click goes on to what it was aimed at, which the answer would move.
 class TDatePopup : public MonthFace {
     Q_OBJECT
 
@@ -14,10 +15,12 @@ public:
 
 protected:
     void Finish() override;
+    void mousePressEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     MessageTarget& Target;
     Command Source;
-    bool HasReported = false;
+    bool HasFinished = false;
+    bool IsDismissed = false;
 };

@@ -89,3 +89,40 @@ TEST_F(DialogsOverTheWindow, ThePrintPreviewCoversAllButTheMenuBar)
         Press(Qt::Key_Escape);
     });
 }
+
+// The tool bar's Start calendar: Enter moves the view to the chosen day, which the status bar then names. A click
+// beside it, on a day of the view, chooses nothing in it: the view stays, and the day clicked is the current one.
+TEST_F(DialogsOverTheWindow, TheStartCalendarMovesTheViewOnlyToADayChosenInIt)
+{
+    StartWith({});
+    const auto named = [this](DayNumber day) {
+        const std::string dayOfYear = TJulianDate(day).DayOfYearText();
+        return Status().ShownText().startsWith(QString::fromStdString("D: " + dayOfYear + " "));
+    };
+    const auto openStart = [this] {
+        Run(Command::SelectStartDate);
+        EXPECT_TRUE(QApplication::activePopupWidget());
+        Press(Qt::Key_PageDown);
+    };
+
+    openStart();
+    Press(Qt::Key_Return);
+    QCoreApplication::sendPostedEvents();
+    // It opens on the first day that the month shows.
+    const DayNumber chosen = Date(1996, 4, 1);
+    EXPECT_EQ(App->Container().GetRange()->Start, chosen);
+    EXPECT_EQ(App->Container().CurrentDate(), chosen);
+    EXPECT_TRUE(named(chosen)) << Status().ShownText().toStdString();
+
+    openStart();
+    const QPoint aDay = App->Container().mapTo(&App->Frame(), App->Container().rect().center());
+    ClickInFrame(aDay);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(App->Container().GetRange()->Start, chosen);
+    const DayNumber clicked = App->Container().CurrentDate();
+    EXPECT_GT(clicked, chosen);
+    EXPECT_LE(clicked, Date(1996, 4, 30));
+    EXPECT_TRUE(named(clicked)) << Status().ShownText().toStdString();
+}

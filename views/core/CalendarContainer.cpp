@@ -176,6 +176,10 @@ void TCalendarContainer::ChangeRange(DayNumber start, DayNumber end)
     else
         Range.End = end;
     View_->SetDateRange(Range.Start, Range.End);
+    // The status bar names the current day, which is the day chosen, or for a new end the nearest day still shown.
+    const DayNumber shown =
+        start != NoDate ? Range.Start : std::clamp(CurrentDateOrToday(), Range.Start, std::max(Range.Start, end));
+    SetCurrentDate(shown);
     RefreshViews();
 }
 

@@ -53,15 +53,20 @@ TEST_F(DatePopup, ReportsTheDayThatTheKeysLeadTo)
     }
 }
 
-TEST_F(DatePopup, ReportsAfterAClickOnADayOrElsewhere)
+TEST_F(DatePopup, ReportsAClickOnADayAndNothingForAClickBesideIt)
 {
     OpenOn(Date(2026, 3, 15));
     PickInPopup(DayCell(Friday, 2));
     ExpectOneReport(Date(2026, 3, 20));
 
-    OpenOn(Date(2026, 3, 15));
-    PickInPopup({300, 300});
-    ExpectOneReport(Date(2026, 3, 15));
+    for (const QPoint beside : {QPoint(300, 300), QPoint(-5, 40)}) {
+        OpenOn(Date(2026, 3, 15));
+        Press(Qt::Key_PageDown);
+        PickInPopup(beside);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return Popup.isNull(); }));
+        QApplication::processEvents();
+        EXPECT_TRUE(Host.Sent.empty());
+    }
 }
 
 TEST_F(DatePopup, SaysNothingWhenItGoesWithItsParent)
