@@ -17,6 +17,7 @@ TSharedCalDlg::TSharedCalDlg(TSharedCalendar& calendars, QWidget* parent)
     connect(Form->closeAllButton, &QPushButton::clicked, this, &TSharedCalDlg::CmCloseAll);
     connect(Form->doneButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(Form->helpButton, &QPushButton::clicked, this, [this] { ShowHelp(this, HelpTopic::SharedCalendars); });
+    connect(Form->files, &SortedListBox::RowSelected, this, &TSharedCalDlg::EnableButtons);
     FillList();
 }
 
@@ -50,6 +51,14 @@ void TSharedCalDlg::FillList()
     for (const TFileNode* file : Calendars.SharedFiles())
         rows.push_back({FromPath(file->FileName.filename()), file->FileId});
     Form->files->SetRows(std::move(rows));
+    EnableButtons();
+}
+
+// Close closes the selected file, so it waits for one.
+void TSharedCalDlg::EnableButtons()
+{
+    Form->closeButton->setEnabled(Form->files->SelectedId().has_value());
+    Form->closeAllButton->setEnabled(!Calendars.SharedFiles().empty());
 }
 
 void EditSharedFiles(TSharedCalendar& calendars, QWidget* parent)

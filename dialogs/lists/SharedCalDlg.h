@@ -21,6 +21,7 @@ private:
     void CmClose();
     void CmCloseAll();
     void FillList();
+    void EnableButtons();
 
     std::unique_ptr<Ui::SharedCalDlg> Form;
     TSharedCalendar& Calendars;

@@ -6,10 +6,21 @@
 #include "tests/support/ui/ScriptedDesktop.h"
 #include "views/sharing/SharedCalendar.h"
 
+#include <QPushButton>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
+
+QPushButton& ButtonReading(const QWidget& dialog, const QString& text)
+{
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text().remove(u'&') == text)
+            return *button;
+    }
+    qFatal("No button reads %s", qPrintable(text));
+}
 
 class SharedFilesDialog : public testing::Test {
 protected:
@@ -69,6 +80,25 @@ TEST_F(SharedFilesDialog, ClosesTheVeryFileOfTheRowAndNeverTheOpenCalendar)
 
     EXPECT_THAT(Calendars.SharedFiles(), IsEmpty());
     EXPECT_TRUE(Calendars.FindFile(OwnFile));
+}
+
+TEST_F(SharedFilesDialog, CloseWaitsForASelectedRowAndCloseAllForARow)
+{
+    const auto enabled = [](const QWidget& dialog) {
+        std::vector<bool> states;
+        for (const char* name : {"Close", "Close All"})
+            states.push_back(ButtonReading(dialog, name).isEnabled());
+        return states;
+    };
+    WithDialog([&](QWidget& dialog) {
+        EXPECT_THAT(enabled(dialog), ElementsAre(false, false));
+        Open(dialog, NewCalendar("team.dlm"));
+        EXPECT_THAT(enabled(dialog), ElementsAre(false, true));
+        ClickRow(dialog, 0);
+        EXPECT_THAT(enabled(dialog), ElementsAre(true, true));
+        ClickButton(dialog, "Close All");
+        EXPECT_THAT(enabled(dialog), ElementsAre(false, false));
+    });
 }
 
 TEST_F(SharedFilesDialog, TheArrowKeysChooseTheRowThatCloseCloses)
