@@ -1,8 +1,26 @@
 #include "views/sharing/NodeView.h"
 
+#include "platform/ui/Color.h"
+
 #include <QPainter>
 
 namespace {
+
+Color Opaque(const QColor& ink, const QColor& ground)
+{
+    const auto mix = [&](int one, int other) {
+        return static_cast<uint8_t>(std::lround(one * ink.alphaF() + other * (1 - ink.alphaF())));
+    };
+    return {mix(ink.red(), ground.red()), mix(ink.green(), ground.green()), mix(ink.blue(), ground.blue())};
+}
+
+// The faint colour of a placeholder, made dark or light enough to be seen: some dark palettes give it on their ground
+// almost in the ground's own colour.
+QColor ConnectorInk(const QPalette& palette)
+{
+    const QColor ground = palette.color(QPalette::Base);
+    return ToQColor(ShadeLegibleOn(Opaque(palette.color(QPalette::PlaceholderText), ground), Opaque(ground, ground)));
+}
 
 // The newest child is the last of its siblings on the screen.
 bool IsLastRow(const TNode& node)
@@ -12,7 +30,7 @@ bool IsLastRow(const TNode& node)
 
 void DrawConnectors(QPainter& painter, const OutlineRow& row, const TNode& node)
 {
-    const QColor ink = row.Palette.color(QPalette::PlaceholderText);
+    const QColor ink = ConnectorInk(row.Palette);
     const int top = row.Area.y();
     const int middle = top + row.Area.height() / 2;
 

@@ -167,3 +167,35 @@ TEST_F(FilterDialog, ExpandingAFileKeepsTheTopRow)
         Press(Qt::Key_Escape);
     });
 }
+
+// In a dark palette whose placeholder colour is nearly that of the ground, the lines that join an assignee to its file
+// are still drawn in a colour that stands out from it.
+TEST_F(FilterDialog, TheOutlinesLinesShowInADarkPalette)
+{
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Base, QColor(0x23, 0x26, 0x29));
+    dark.setColor(QPalette::Text, QColor(0xfc, 0xfc, 0xfc));
+    dark.setColor(QPalette::PlaceholderText, QColor(0x2a, 0x2e, 0x32));
+    QApplication::setPalette(dark);
+
+    WithDialog([&](QWidget& dialog) {
+        DoubleClickRow(dialog, 0);
+        ASSERT_THAT(Rows(dialog), ElementsAre("OWN.DLM", "Ann", "Bob", TeamFile));
+        const QImage rows = ListOf(dialog).viewport()->grab().toImage();
+        const int y = static_cast<int>(MiddleOfRow(dialog, 1).y() * rows.devicePixelRatio()) - 3;
+        const auto luminance = [](QColor color) {
+            const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+            return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+        };
+        const double ground = luminance(dark.color(QPalette::Base));
+        double best = 1;
+        for (int x = 0; x < 20 * rows.devicePixelRatio(); ++x) {
+            const double ink = luminance(rows.pixelColor(x, y));
+            best = std::max(best, (std::max(ink, ground) + 0.05) / (std::min(ink, ground) + 0.05));
+        }
+        EXPECT_GE(best, 3.0);
+        ClickButton(dialog, "Cancel");
+    });
+    QApplication::setPalette(before);
+}
