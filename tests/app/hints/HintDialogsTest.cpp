@@ -1,6 +1,7 @@
 #include "app/hints/AboutBox.h"
 #include "app/hints/HintHelper.h"
 #include "app/hints/WelcomeDlg.h"
+#include "platform/ui/Modal.h"
 #include "store/settings/SysPrefs.h"
 #include "tests/support/plain/Sandbox.h"
 #include "tests/support/ui/ScriptedDesktop.h"
@@ -99,4 +100,26 @@ TEST_F(HintDialogs, WelcomeStoresItsSwitchesOnlyWithOk)
 TEST_F(HintDialogs, OkClosesTheAboutBox)
 {
     WithModal([] { ShowAboutBox(nullptr); }, [](QWidget& box) { ClickButton(box, "OK"); });
+}
+
+// The control with the keyboard looks, from the first frame, as it does once a key has moved the focus away and back.
+TEST_F(HintDialogs, ShowWhereTheKeyboardIsFromTheirFirstFrame)
+{
+    const auto markedAtOnce = [](QWidget& dialog) {
+        QWidget* focused = dialog.focusWidget();
+        ASSERT_TRUE(focused);
+        const QImage first = focused->grab().toImage();
+        Press(Qt::Key_Tab);
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(dialog.focusWidget(), focused);
+        EXPECT_EQ(focused->grab().toImage(), first) << focused->metaObject()->className();
+        Press(Qt::Key_Escape);
+    };
+    WithModal([&] { Helper.ShowHint(Hint::Weekly, nullptr); }, markedAtOnce);
+    WithModal(
+        [&] {
+            TWelcomeDlg welcome(nullptr, Settings, {});
+            RunModal(welcome);
+        },
+        markedAtOnce);
 }
