@@ -1,5 +1,6 @@
 #include "dialogs/controls/CalendarTextEdit.h"
 
+#include "platform/ui/ScrollFrame.h"
 #include "platform/ui/TextConversion.h"
 
 #include <QMimeData>
@@ -26,6 +27,7 @@ CalendarTextEdit::CalendarTextEdit(QWidget* parent)
     , Room([](const QString& shown) { return Encode(shown); }, Limit)
 {
     setTabChangesFocus(true);
+    KeepFrameWhole(*this);
 }
 
 std::string CalendarTextEdit::GetText() const

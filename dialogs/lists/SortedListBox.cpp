@@ -1,5 +1,7 @@
 #include "dialogs/lists/SortedListBox.h"
 
+#include "platform/ui/ScrollFrame.h"
+
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -64,6 +66,7 @@ SortedListBox::SortedListBox(QWidget* parent)
     : QListView(parent)
     , Content(new Model(this))
 {
+    KeepFrameWhole(*this);
     setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QListView::setModel(Content);

@@ -1,5 +1,6 @@
 #include "dialogs/lists/TreeListBox.h"
 
+#include "platform/ui/ScrollFrame.h"
 #include "views/sharing/NodeTree.h"
 #include "views/sharing/NodeView.h"
 
@@ -105,6 +106,7 @@ TreeListBox::TreeListBox(QWidget* parent)
     : QListView(parent)
     , Content(new Model(this))
 {
+    KeepFrameWhole(*this);
     setSelectionMode(NoSelection);
     setItemDelegate(new NodeDelegate(this));
     QListView::setModel(Content);

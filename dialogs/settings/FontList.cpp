@@ -1,5 +1,6 @@
 #include "dialogs/settings/FontList.h"
 
+#include "platform/ui/ScrollFrame.h"
 #include "platform/ui/TextConversion.h"
 #include "store/engine/FileHeader.h"
 #include "views/settings/FontSet.h"
@@ -19,6 +20,7 @@ bool CannotBeStored(const QString& family)
 TFontList::TFontList(QWidget* parent)
     : QListWidget(parent)
 {
+    KeepFrameWhole(*this);
     FillFontList();
 }
 

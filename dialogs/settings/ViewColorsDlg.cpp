@@ -1,5 +1,7 @@
 #include "dialogs/settings/ViewColorsDlg.h"
 
+#include "platform/ui/ScrollFrame.h"
+
 TViewColorsDlg::TViewColorsDlg(TViewPrefs& prefs)
     : Prefs(prefs)
     , ColorSet(prefs.ColorSet())
@@ -13,6 +15,7 @@ TViewColorsDlg::TViewColorsDlg(TViewPrefs& prefs)
     for (size_t role = 0; role < roles.size(); ++role)
         connect(roles[role], &QRadioButton::clicked, this, [this, role] { ChooseRole(static_cast<ColorRole>(role)); });
     connect(Form.color, &TColorControl::Changed, this, &TViewColorsDlg::TakePickedColor);
+    KeepFrameWhole(*Form.schemeList);
     connect(Form.schemeList, &QListWidget::currentRowChanged, this, &TViewColorsDlg::ChooseScheme);
     // A click on the scheme that is selected already undoes the changes made to it.
     connect(Form.schemeList, &QListWidget::clicked, this,

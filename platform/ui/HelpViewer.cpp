@@ -1,6 +1,7 @@
 #include "platform/ui/HelpViewer.h"
 
 #include "platform/ui/Placement.h"
+#include "platform/ui/ScrollFrame.h"
 #include "resources/forms/ui_HelpViewer.h"
 
 #include <QScrollBar>
@@ -73,6 +74,7 @@ HelpViewer::HelpViewer(HelpFile file)
     connect(Form->contentsButton, &QPushButton::clicked, this, [this] { GoTo(HelpTopic::Contents); });
     connect(Form->backButton, &QPushButton::clicked, this, &HelpViewer::GoBack);
     connect(Form->closeButton, &QPushButton::clicked, this, &QWidget::close);
+    KeepFrameWhole(*Form->page);
     connect(Form->page, &QTextBrowser::anchorClicked, this, &HelpViewer::FollowLink);
     connect(new QShortcut(Qt::ALT | Qt::Key_Left, this), &QShortcut::activated, Form->backButton, &QPushButton::click);
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);

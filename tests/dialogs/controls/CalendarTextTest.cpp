@@ -5,6 +5,7 @@
 #include "tests/support/ui/ScriptedDesktop.h"
 
 #include <QClipboard>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -131,6 +132,42 @@ TEST(CalendarLineEdit, APastedLineBreakBecomesABlank)
     FieldDialog<CalendarLineEdit> dialog;
     Paste("a\nb");
     EXPECT_EQ(dialog.Field.GetText(), "a b");
+}
+
+} // namespace
+
+namespace {
+
+// The right and bottom lines of the frame of a field of several lines, as the screen shows it. The runs that set
+// QT_SCALE_FACTOR to 1.25 and 1.5 put the field's edges between two pixels, where its inside once covered them.
+TEST(CalendarTextEdit, ItsFrameIsWholeAtEveryScale)
+{
+    FieldDialog<CalendarTextEdit> dialog;
+    const QColor fieldGround = dialog.Field.palette().color(QPalette::Base);
+    const QColor windowGround = dialog.palette().color(QPalette::Window);
+    for (const int width : {161, 162, 163, 164}) {
+        dialog.Field.setFixedSize(width, 81);
+        QApplication::processEvents();
+        const QImage shot = dialog.screen()->grabWindow(dialog.winId()).toImage();
+        const qreal scale = dialog.devicePixelRatio();
+        const QRect field(QPointF(QPointF(dialog.Field.mapTo(&dialog, QPoint())) * scale).toPoint(),
+                          QSizeF(QSizeF(dialog.Field.size()) * scale).toSize());
+        // From just outside the field inwards, a line stands between the dialog's ground and the field's.
+        const auto lineCrosses = [&](QPoint from, QPoint step) {
+            constexpr int Reach = 8;
+            for (QPoint at = from; at != from + step * Reach && shot.rect().contains(at); at += step) {
+                const QColor pixel = shot.pixelColor(at);
+                if (pixel == fieldGround)
+                    return false;
+                if (pixel != windowGround)
+                    return true;
+            }
+            return false;
+        };
+        const QPoint middle = field.center();
+        EXPECT_TRUE(lineCrosses({field.right() + 3, middle.y()}, {-1, 0})) << scale << " " << width;
+        EXPECT_TRUE(lineCrosses({middle.x(), field.bottom() + 3}, {0, -1})) << scale << " " << width;
+    }
 }
 
 } // namespace
