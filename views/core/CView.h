@@ -53,6 +53,8 @@ protected:
 
     // The screen's rects are new, and every pointer to the old ones is stale.
     virtual void LaidOut() {}
+    // Only rows scroll, and only in a scrolling view.
+    virtual void ScrollIntoView(const TCalRectBase&) {}
 
     // The first rect at `point` that is `wanted` and can be seen there.
     TCalRectBase* HitTest(TPoint point, const std::function<bool(RectKind)>& wanted) const;
@@ -82,6 +84,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -93,11 +96,13 @@ protected:
 
 private:
     bool IsInSight(const TCalRectBase& rect) const;
+    void OpenSelectionMenu();
+    void SelectForMenu(TPoint point);
     void ShowPopupMenu(TPoint point);
     void SelectFirstInSight();
     TCalRectBase* FirstInSight() const;
     void DrawFocusFrame(Canvas& canvas) const;
-    void MoveSelection(TPoint probe);
+    TCalRectBase* NextByKey(int key) const;
 
     const TBalloonHelp* ShownBalloon = nullptr;
     TRect LaidOutFor;
