@@ -92,6 +92,7 @@ TRect TCView::ClientRect() const
 
 void TCView::Relayout()
 {
+    const std::optional<Selection> kept = Selected ? std::optional(Selection::Of(*Selected)) : std::nullopt;
     Selected = nullptr;
     ShownBalloon = nullptr;
     Rects.Clear();
@@ -100,7 +101,30 @@ void TCView::Relayout()
     Canvas measuring;
     BuildRects(measuring, Container.Fonts(), ClientRect(), Rects);
     LaidOut();
+    if (kept)
+        Reselect(*kept);
     update();
+}
+
+TCView::Selection TCView::Selection::Of(const TCalRectBase& rect)
+{
+    return {rect.Kind(), {rect.FileIndex(), rect.TaskId()}, rect.Date()};
+}
+
+// A task or a day that is laid out again stays selected, so that the keys and the right button still act on it after a
+// save. A range dragged on a strip is not laid out again, and goes.
+void TCView::Reselect(const Selection& kept)
+{
+    const bool isTask = StandsForTask(kept.Kind) && kept.Task.Id != NoRecord;
+    if (!isTask && (kept.Kind != RectKind::Date || kept.Date == NoDate))
+        return;
+    for (const auto& rect : Rects) {
+        if (Selection::Of(*rect) == kept) {
+            Selected = rect.get();
+            Selected->IsSelected = true;
+            return;
+        }
+    }
 }
 
 void TCView::Paint(Canvas& canvas) const

@@ -30,7 +30,7 @@ public:
 
     // Lays the view out in `area`, for the screen or for anything else.
     virtual void BuildRects(Canvas& canvas, const TFontSet& fonts, TRect area, RectArray& rects) = 0;
-    // Lays out for the screen, which drops the selection.
+    // Lays out for the screen. The selection stays where the same task or day is laid out again.
     void Relayout();
     void Paint(Canvas& canvas) const;
 
@@ -95,6 +95,17 @@ protected:
     DayNumber EndDate = NoDate;
 
 private:
+    // What a selected rect stands for, which outlives the rect.
+    struct Selection {
+        static Selection Of(const TCalRectBase& rect);
+        bool operator==(const Selection&) const = default;
+
+        RectKind Kind;
+        TaskKey Task;
+        DayNumber Date;
+    };
+
+    void Reselect(const Selection& kept);
     bool IsInSight(const TCalRectBase& rect) const;
     void OpenSelectionMenu();
     void SelectForMenu(TPoint point);

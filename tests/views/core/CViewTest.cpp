@@ -269,8 +269,12 @@ TEST_F(EveryView, TheRightButtonSelectsWhatItPointsAtAndKeepsTheSelectionElsewhe
     }
 }
 
-TEST_F(EveryView, TheMenuKeyAndShiftF10OpenTheMenuOfTheSelectionBesideIt)
+// Each key follows a layout, as a save makes one, except in the planner, where a layout drops the range dragged on a
+// day.
+TEST_F(EveryView, EnterTheMenuKeyAndShiftF10OpenTheMenuOfTheSelectionBesideItAfterALayoutToo)
 {
+    const std::pair<Qt::Key, Qt::KeyboardModifier> keys[] = {
+        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Menu, Qt::NoModifier}, {Qt::Key_F10, Qt::ShiftModifier}};
     for (const auto& [kind, command] : Cases) {
         SCOPED_TRACE(static_cast<int>(kind));
         TCView& view = ShowView(kind);
@@ -278,9 +282,12 @@ TEST_F(EveryView, TheMenuKeyAndShiftF10OpenTheMenuOfTheSelectionBesideIt)
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 
         QTest::mouseClick(&view, Qt::LeftButton, {}, ToQPoint(FirstAndSecond(view, kind).second));
-        for (const auto& [key, modifiers] :
-             {std::pair{Qt::Key_Menu, Qt::NoModifier}, {Qt::Key_F10, Qt::ShiftModifier}}) {
+        for (const auto& [key, modifiers] : keys) {
             Host.Edits.clear();
+            if (kind != ViewKind::Planner)
+                Container.RefreshViews();
+            ASSERT_NE(view.GetSelected(), nullptr);
+            EXPECT_TRUE(view.GetSelected()->IsSelected);
             QTest::keyClick(&view, key, modifiers);
             QWidget* menu = QApplication::activePopupWidget();
             ASSERT_NE(menu, nullptr);
