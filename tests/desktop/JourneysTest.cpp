@@ -242,3 +242,30 @@ TEST_F(RealPrograms, TheInstalledProgramStartsFromItsMenuEntryAndFindsItsHelp)
     AwaitWindow("Dayloom v3.1");
     Exit();
 }
+
+TEST_F(RealPrograms, TheMenuKeyAndShiftF10OpenTheMenuOfTheSelectedDayEvenStraightAfterASave)
+{
+    WriteCalendar(Calendar, {});
+    Screen.RememberCalendar(Calendar);
+    Start();
+    AwaitWindow(MainWindow);
+    Press({"space", "Menu", "e"}); // Today, and its Add Event.
+    AwaitWindow("Task Edit Window");
+    Type("Dentist");
+    Press({"Return"});
+    AwaitWindow("Save Changes");
+    Press({"Return"});
+    AwaitWindow(MainWindow);
+    Press({"shift+F10", "e"});
+    AwaitWindow("Task Edit Window");
+    Press({"Escape"});
+    AwaitWindow(MainWindow);
+    Choose("alt+f", {"s"});
+    Exit();
+
+    ASSERT_FALSE(HasFailure());
+    const std::vector<AssignedTask> tasks = ReadCalendar(Calendar);
+    ASSERT_EQ(tasks.size(), 1u);
+    EXPECT_EQ(tasks[0].Task.Description, "Dentist");
+    EXPECT_EQ(tasks[0].Task.StartDate, TJulianDate().Julian());
+}

@@ -4,6 +4,7 @@
 #include "platform/ui/PainterCanvas.h"
 #include "views/core/CalendarContainer.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
@@ -25,9 +26,23 @@ bool CanBeSelected(RectKind kind)
     return StandsForTask(kind) || StandsForDay(kind) || kind == RectKind::TimeRuler;
 }
 
-bool KeysCanReach(RectKind kind)
+// The keys reach only what stands for a task or a day, and so is drawn selected: not an assignee's header row, nor a
+// ruler on which no range has been dragged.
+bool KeysCanReach(const TCalRectBase& rect)
 {
-    return kind == RectKind::Date || kind == RectKind::TaskRow;
+    switch (rect.Kind()) {
+    case RectKind::TaskRow:
+        return rect.TaskId() != NoRecord;
+    case RectKind::Date:
+        return rect.Date() != NoDate;
+    default:
+        return false;
+    }
+}
+
+bool IsMenuKey(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Menu || (event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier);
 }
 
 // A point just beyond the edge of `rect` that an arrow key points at.
@@ -77,6 +92,7 @@ TRect TCView::ClientRect() const
 
 void TCView::Relayout()
 {
+    const std::optional<Selection> kept = Selected ? std::optional(Selection::Of(*Selected)) : std::nullopt;
     Selected = nullptr;
     ShownBalloon = nullptr;
     Rects.Clear();
@@ -85,7 +101,30 @@ void TCView::Relayout()
     Canvas measuring;
     BuildRects(measuring, Container.Fonts(), ClientRect(), Rects);
     LaidOut();
+    if (kept)
+        Reselect(*kept);
     update();
+}
+
+TCView::Selection TCView::Selection::Of(const TCalRectBase& rect)
+{
+    return {rect.Kind(), {rect.FileIndex(), rect.TaskId()}, rect.Date()};
+}
+
+// A task or a day that is laid out again stays selected, so that the keys and the right button still act on it after a
+// save. A range dragged on a strip is not laid out again, and goes.
+void TCView::Reselect(const Selection& kept)
+{
+    const bool isTask = StandsForTask(kept.Kind) && kept.Task.Id != NoRecord;
+    if (!isTask && (kept.Kind != RectKind::Date || kept.Date == NoDate))
+        return;
+    for (const auto& rect : Rects) {
+        if (Selection::Of(*rect) == kept) {
+            Selected = rect.get();
+            Selected->IsSelected = true;
+            return;
+        }
+    }
 }
 
 void TCView::Paint(Canvas& canvas) const
@@ -175,19 +214,41 @@ bool TCView::KeyDown(int key)
     if (!Selected)
         return false;
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        ShowPopupMenu({Selected->Right, Selected->Bottom});
+        OpenSelectionMenu();
         return true;
     }
-    const std::optional<TPoint> probe = ProbeFor(key, *Selected);
-    if (probe)
-        MoveSelection(*probe);
-    return probe.has_value();
+    if (!ProbeFor(key, *Selected))
+        return false;
+    ScrollIntoView(*Selected);
+    if (TCalRectBase* next = NextByKey(key)) {
+        ScrollIntoView(*next);
+        Select(*next);
+    }
+    return true;
 }
 
-void TCView::MoveSelection(TPoint probe)
+// The probe steps over a row that the keys cannot reach to the rect beyond it. Rows are reached wherever they have
+// scrolled; anything else only inside the window, so the keys neither wrap nor leave the view.
+TCalRectBase* TCView::NextByKey(int key) const
 {
-    if (TCalRectBase* rect = ClientRect().Contains(probe) ? HitTest(probe, KeysCanReach) : nullptr)
-        Select(*rect);
+    const TRect client = ClientRect();
+    const TCalRectBase* from = Selected;
+    while (const std::optional<TPoint> probe = ProbeFor(key, *from)) {
+        const auto isHit = [&](const auto& rect) {
+            const bool isInWindow =
+                rect->IsScrollRow() ? probe->X >= client.Left && probe->X < client.Right : client.Contains(*probe);
+            return rect->Kind() != RectKind::Plain && rect->Contains(*probe) && isInWindow;
+        };
+        const auto hit = std::ranges::find_if(Rects, isHit);
+        if (hit == Rects.end())
+            return nullptr;
+        if (KeysCanReach(**hit))
+            return hit->get();
+        if (!(*hit)->IsScrollRow())
+            return nullptr;
+        from = hit->get();
+    }
+    return nullptr;
 }
 
 void TCView::SelectFirstInSight()
@@ -202,11 +263,33 @@ TCalRectBase* TCView::FirstInSight() const
     const DayNumber current = Container.CurrentDateOrToday();
     TCalRectBase* first = nullptr;
     for (const auto& rect : Rects) {
-        const bool isOffered = KeysCanReach(rect->Kind()) && rect->PopupMenu && IsInSight(*rect);
+        const bool isOffered = KeysCanReach(*rect) && rect->PopupMenu && IsInSight(*rect);
         if (isOffered && (!first || rect->Date() == current))
             first = rect.get();
     }
     return first;
+}
+
+// Beside the selection, as Enter and the menu key open it.
+void TCView::OpenSelectionMenu()
+{
+    if (!Selected)
+        return;
+    ScrollIntoView(*Selected);
+    const TRect client = ClientRect();
+    ShowPopupMenu({std::clamp(Selected->Right, client.Left, client.Right - 1),
+                   std::clamp(Selected->Bottom, client.Top, client.Bottom - 1)});
+}
+
+// As the left button would select, unless the point lies on what is selected already, where the right button keeps a
+// dragged range, or on something that cannot be selected, such as a title or empty space.
+void TCView::SelectForMenu(TPoint point)
+{
+    const TCalRectBase* under = HitTest(point, [](RectKind kind) { return kind != RectKind::Plain; });
+    if (!under || !CanBeSelected(under->Kind()) || (under == Selected && Selected->HoldsSelectionAt(point)))
+        return;
+    SelectAt(point);
+    EndSelect();
 }
 
 void TCView::ShowPopupMenu(TPoint point)
@@ -308,8 +391,10 @@ void TCView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         SelectAt(ToTPoint(event->pos()));
-    else if (event->button() == Qt::RightButton)
+    else if (event->button() == Qt::RightButton) {
+        SelectForMenu(ToTPoint(event->pos()));
         ShowPopupMenu(ToTPoint(event->pos()));
+    }
 }
 
 void TCView::mouseMoveEvent(QMouseEvent* event)
@@ -350,5 +435,16 @@ void TCView::focusOutEvent(QFocusEvent* event)
 
 void TCView::keyPressEvent(QKeyEvent* event)
 {
-    event->setAccepted(KeyDown(event->key()));
+    if (IsMenuKey(*event))
+        OpenSelectionMenu();
+    else
+        event->setAccepted(KeyDown(event->key()));
+}
+
+// The right button has opened its menu on the press. A desktop may also turn the menu key into this event; the key
+// itself has then opened the menu already.
+void TCView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() != QContextMenuEvent::Mouse && !QApplication::activePopupWidget())
+        OpenSelectionMenu();
 }

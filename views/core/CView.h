@@ -30,7 +30,7 @@ public:
 
     // Lays the view out in `area`, for the screen or for anything else.
     virtual void BuildRects(Canvas& canvas, const TFontSet& fonts, TRect area, RectArray& rects) = 0;
-    // Lays out for the screen, which drops the selection.
+    // Lays out for the screen. The selection stays where the same task or day is laid out again.
     void Relayout();
     void Paint(Canvas& canvas) const;
 
@@ -53,6 +53,8 @@ protected:
 
     // The screen's rects are new, and every pointer to the old ones is stale.
     virtual void LaidOut() {}
+    // Only rows scroll, and only in a scrolling view.
+    virtual void ScrollIntoView(const TCalRectBase&) {}
 
     // The first rect at `point` that is `wanted` and can be seen there.
     TCalRectBase* HitTest(TPoint point, const std::function<bool(RectKind)>& wanted) const;
@@ -82,6 +84,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -92,12 +95,25 @@ protected:
     DayNumber EndDate = NoDate;
 
 private:
+    // What a selected rect stands for, which outlives the rect.
+    struct Selection {
+        static Selection Of(const TCalRectBase& rect);
+        bool operator==(const Selection&) const = default;
+
+        RectKind Kind;
+        TaskKey Task;
+        DayNumber Date;
+    };
+
+    void Reselect(const Selection& kept);
     bool IsInSight(const TCalRectBase& rect) const;
+    void OpenSelectionMenu();
+    void SelectForMenu(TPoint point);
     void ShowPopupMenu(TPoint point);
     void SelectFirstInSight();
     TCalRectBase* FirstInSight() const;
     void DrawFocusFrame(Canvas& canvas) const;
-    void MoveSelection(TPoint probe);
+    TCalRectBase* NextByKey(int key) const;
 
     const TBalloonHelp* ShownBalloon = nullptr;
     TRect LaidOutFor;

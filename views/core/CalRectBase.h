@@ -46,6 +46,9 @@ public:
     virtual RecordId TaskId() const { return NoRecord; }
     virtual FileId FileIndex() const { return OwnFile; }
     virtual DayNumber Date() const { return NoDate; }
+    // Whether a right-click at `point` on this rect, while it is selected, acts on what is selected in it: a range
+    // dragged on a strip holds only its own columns.
+    virtual bool HoldsSelectionAt(TPoint) const { return true; }
 
     const TBalloonHelp* const Balloon;
     QMenu* const PopupMenu;

@@ -24,6 +24,12 @@ QScrollBar::SliderAction ScrollStepFor(int key)
     }
 }
 
+// A column header or an assignee's name among the rows.
+bool IsHeadingRow(const TCalRectBase& row)
+{
+    return row.Kind() == RectKind::TaskRow && row.TaskId() == NoRecord;
+}
+
 } // namespace
 
 TScrollView::TScrollView(TCalendarContainer& container)
@@ -78,9 +84,30 @@ void TScrollView::UpdateScrollRange()
         return;
     }
     Bar->setRange(static_cast<int>(first - Rects.begin()), static_cast<int>(end - Rects.begin()) - 1);
+    if (std::exchange(ScrolledFrom, StartDate) != StartDate)
+        Bar->setValue(Bar->minimum());
     // This only sizes the thumb.
     Bar->setPageStep(std::max(ScrollArea.Height() / std::max((*first)->Height(), 1), 1));
     EvVScroll(Bar->value());
+}
+
+// The fewest rows are scrolled that show the whole row, or its top where it is higher than the room. Going up, the
+// headings just above it come too.
+void TScrollView::ScrollIntoView(const TCalRectBase& rect)
+{
+    const auto found = std::ranges::find_if(Rects, [&](const auto& each) { return each.get() == &rect; });
+    const int row = static_cast<int>(found - Rects.begin());
+    if (!rect.IsScrollRow() || row < Bar->minimum() || row > Bar->maximum())
+        return;
+    int position = Bar->value();
+    if (rect.Top < ScrollArea.Top) {
+        position = row;
+        while (position > Bar->minimum() && IsHeadingRow(Rects[position - 1]))
+            --position;
+    }
+    while (position < row && rect.Bottom + ScrollArea.Top - Rects[position].Top > ScrollArea.Bottom)
+        ++position;
+    Bar->setValue(position);
 }
 
 void TScrollView::EvVScroll(int position)

@@ -5,7 +5,8 @@
 class QScrollBar;
 
 // A view whose rows scroll under fixed headings. The scroll position is the index of the rect shown first; it is kept
-// from one layout to the next.
+// from one layout to the next while the view shows the same days, and a view that moves to other days shows them from
+// the top.
 class TScrollView : public TCView {
 public:
     static constexpr int ScrollBarWidth = 16;
@@ -19,6 +20,7 @@ protected:
     // Says that the rows scroll between the top and the bottom of what is still free on the page.
     void BeginRows(const RectBuilder& page);
     void LaidOut() override;
+    void ScrollIntoView(const TCalRectBase& rect) override;
     bool KeyDown(int key) override;
 
     void resizeEvent(QResizeEvent* event) override;
@@ -30,4 +32,5 @@ private:
     int PageStep(int position, int direction) const;
 
     QScrollBar* Bar;
+    DayNumber ScrolledFrom = NoDate; // The first day shown when the position was set.
 };

@@ -13,6 +13,7 @@ public:
     TimeSlot RangeStart() const { return Columns.StartOf(FirstSelected); }
     // Where the last column of the range ends, but no later than the last slot of the day.
     TimeSlot RangeEnd() const { return std::min(Columns.StartOf(LastSelected + 1), LastSlotOfDay); }
+    bool HoldsSelectionAt(TPoint point) const override { return IsInRange(Columns.ColumnAt(point.X)); }
 
 protected:
     // Cut off at the strip's right edge, which a narrow window puts before the last column.

@@ -42,6 +42,8 @@ void TPopupView::BuildRects(Canvas& canvas, const TFontSet& fonts, TRect area, R
 {
     const DayAgenda agenda = GatherDay(Container, Container.CurrentDateOrToday());
     RectBuilder page(*this, canvas, fonts, area, rects);
+    if (page.IsForScreen)
+        StartDate = EndDate = agenda.Day;
 
     page.Free.Right -= ScrollBarWidth;
     page.AddRow<TStaticRect>(Caption(TJulianDate(agenda.Day)), FontRole::Heading);

@@ -26,6 +26,12 @@ void TDateRangeRect::Paint(Canvas& canvas) const
     DrawHeadings(canvas);
 }
 
+bool TDateRangeRect::HoldsSelectionAt(TPoint point) const
+{
+    const int column = Columns->ColumnOf(Columns->DateAtX(point.X));
+    return SelFrom != NoDate && column >= Columns->ColumnOf(SelFrom) && column <= Columns->ColumnOf(SelTo);
+}
+
 void TDateRangeRect::DrawSelection(Canvas& canvas) const
 {
     const TRect band = {ColumnBox(Columns->ColumnOf(SelFrom)).Left, Top, ColumnBox(Columns->ColumnOf(SelTo)).Right,

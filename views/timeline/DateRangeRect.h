@@ -11,6 +11,7 @@ public:
 
     RectKind Kind() const override { return RectKind::Date; }
     DayNumber Date() const override { return SelFrom; }
+    bool HoldsSelectionAt(TPoint point) const override;
     void Paint(Canvas& canvas) const override;
 
     // A day in the first and in the last of the highlighted columns.

@@ -1,5 +1,6 @@
 #include "tests/support/views/ViewTest.h"
 
+#include <QApplication>
 #include <QTest>
 
 using testing::ElementsAre;
@@ -158,4 +159,142 @@ TEST_F(DoubleClickBeside, EditsOnlyATaskUnderThePointerInTheZoomedDay)
             rows.push_back(*rect);
     }
     Try(popup, rows, {Below(rows.back())});
+}
+
+namespace {
+
+// Two things of one sort in each view, the first and the second, and the command of their menu that shows which of
+// them it acts on.
+class EveryView : public ViewTest {
+protected:
+    struct Case {
+        ViewKind Kind;
+        const char* Command;
+    };
+
+    EveryView()
+    {
+        Open({Deadline("Alpha", Today()), Deadline("Beta", Today()), ActionItem("Gamma", Today(), Today()),
+              ActionItem("Delta", Today(), Today())});
+    }
+
+    static constexpr Case Cases[] = {
+        {ViewKind::Monthly, "Add Event..."}, {ViewKind::Weekly, "Add Event..."},
+        {ViewKind::Timeline, "Edit..."},     {ViewKind::TimelineByAssignee, "Edit..."},
+        {ViewKind::Itinerary, "Edit..."},    {ViewKind::Planner, "Add Event..."},
+        {ViewKind::ActionList, "Edit..."},   {ViewKind::None, "Edit..."},
+    };
+
+    // ViewKind::None stands for the zoomed day.
+    TCView& ShowView(ViewKind kind)
+    {
+        Container.ClosePopupView();
+        Container.SetCurrentDate(Today());
+        Show(kind == ViewKind::None ? ViewKind::Monthly : kind);
+        if (kind != ViewKind::None)
+            return *Container.View();
+        Container.OpenPopupView({});
+        TCView& popup = *Container.PopupView();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&popup));
+        return popup;
+    }
+
+    // Two days for a view of days, else the rows of the first two tasks that it shows.
+    std::pair<TPoint, TPoint> FirstAndSecond(const TCView& view, ViewKind kind) const
+    {
+        if (IsOfDays(kind))
+            return {Inside(DayRect(view, SecondDay(kind) - 2)), Inside(DayRect(view, SecondDay(kind)))};
+        const RecordingCanvas canvas = Painted(&view);
+        const bool isActions = kind == ViewKind::ActionList;
+        return {CenterOf(canvas.Find(isActions ? "Gamma" : "Alpha").Cell),
+                CenterOf(canvas.Find(isActions ? "Delta" : "Beta").Cell)};
+    }
+
+    // What the command chosen acted on: a day or a task.
+    static std::pair<DayNumber, RecordId> ActedOn(const TaskTemplate& edit)
+    {
+        return {edit.Mode == EditMode::GivenRecord ? NoDate : edit.StartDate, edit.Id};
+    }
+
+    std::pair<DayNumber, RecordId> Second(ViewKind kind) const
+    {
+        if (IsOfDays(kind))
+            return {SecondDay(kind), NoRecord};
+        return {NoDate, kind == ViewKind::ActionList ? 4 : 2};
+    }
+
+    static bool IsOfDays(ViewKind kind)
+    {
+        return kind == ViewKind::Monthly || kind == ViewKind::Weekly || kind == ViewKind::Planner;
+    }
+
+    // The planner shows the first days of the month.
+    static DayNumber SecondDay(ViewKind kind) { return kind == ViewKind::Planner ? Date(1996, 3, 3) : Today() + 1; }
+
+    static const TCalRectBase& DayRect(const TCView& view, DayNumber day)
+    {
+        for (const auto& rect : view.GetRects()) {
+            if ((rect->Kind() == RectKind::Date || rect->Kind() == RectKind::GridRow) && rect->Date() == day)
+                return *rect;
+        }
+        qFatal("No rect shows the day");
+    }
+
+    // Clear of the entries and bars that a day may show.
+    static TPoint Inside(const TRect& day) { return {day.Left + 3, day.Bottom - 3}; }
+};
+
+} // namespace
+
+TEST_F(EveryView, TheRightButtonSelectsWhatItPointsAtAndKeepsTheSelectionElsewhere)
+{
+    for (const auto& [kind, command] : Cases) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        TCView& view = ShowView(kind);
+        const auto [first, second] = FirstAndSecond(view, kind);
+        QTest::mouseClick(&view, Qt::LeftButton, {}, ToQPoint(first));
+        // As a save does, which left the first right-click without a menu.
+        Container.RefreshViews();
+
+        QTest::mouseClick(&view, Qt::RightButton, {}, ToQPoint(second));
+        ChooseFromMenu(command);
+        ASSERT_FALSE(Host.Edits.empty());
+        EXPECT_EQ(ActedOn(Host.Edits.back()), Second(kind));
+        ASSERT_NE(view.GetSelected(), nullptr);
+        EXPECT_TRUE(view.GetSelected()->IsSelected);
+
+        QTest::mouseClick(&view, Qt::RightButton, {}, {1, 1});
+        ChooseFromMenu(command);
+        EXPECT_EQ(ActedOn(Host.Edits.back()), Second(kind));
+    }
+}
+
+// Each key follows a layout, as a save makes one, except in the planner, where a layout drops the range dragged on a
+// day.
+TEST_F(EveryView, EnterTheMenuKeyAndShiftF10OpenTheMenuOfTheSelectionBesideItAfterALayoutToo)
+{
+    const std::pair<Qt::Key, Qt::KeyboardModifier> keys[] = {
+        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Menu, Qt::NoModifier}, {Qt::Key_F10, Qt::ShiftModifier}};
+    for (const auto& [kind, command] : Cases) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        TCView& view = ShowView(kind);
+        QTest::keyClick(&view, Qt::Key_Menu);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+        QTest::mouseClick(&view, Qt::LeftButton, {}, ToQPoint(FirstAndSecond(view, kind).second));
+        for (const auto& [key, modifiers] : keys) {
+            Host.Edits.clear();
+            if (kind != ViewKind::Planner)
+                Container.RefreshViews();
+            ASSERT_NE(view.GetSelected(), nullptr);
+            EXPECT_TRUE(view.GetSelected()->IsSelected);
+            QTest::keyClick(&view, key, modifiers);
+            QWidget* menu = QApplication::activePopupWidget();
+            ASSERT_NE(menu, nullptr);
+            EXPECT_TRUE(view.rect().contains(view.mapFromGlobal(menu->pos())));
+            ChooseFromMenu(command);
+            ASSERT_EQ(Host.Edits.size(), 1u);
+            EXPECT_EQ(ActedOn(Host.Edits.back()), Second(kind));
+        }
+    }
 }

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QTest>
 #include <QWheelEvent>
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Not;
 
 namespace {
@@ -98,11 +100,6 @@ TEST_F(ScrollView, RowsUnderTheHeadingsAreNeitherSeenNorHit)
     EXPECT_THAT(Painted().Strings(), Not(Contains("Row 4")));
     Click(CenterOf(header.front()));
     EXPECT_EQ(Container.SelectedTask().Id, NoRecord);
-
-    Click({100, RowsTop});
-    Press(Qt::Key_Up);
-    Press(Qt::Key_Down);
-    EXPECT_EQ(Container.FindTask(Container.SelectedTask())->Description, "Row 6");
 }
 
 TEST_F(ScrollView, ScrollingPutsTheBalloonAway)
@@ -130,4 +127,118 @@ TEST_F(ScrollView, ThePositionOutlastsALayoutAsFarAsTheRowsDo)
     Container.RefreshViews();
     Bar().triggerAction(QScrollBar::SliderPageStepAdd);
     EXPECT_EQ(Bar().maximum(), 0);
+}
+
+namespace {
+
+// A day of forty events, "Row 0" to "Row 39" in this order, and tomorrow one more.
+class CrowdedDay : public ViewTest {
+protected:
+    CrowdedDay()
+    {
+        std::vector<AssignedTask> events;
+        for (int row = 0; row < RowCount; ++row)
+            events.emplace_back(Event("Row " + std::to_string(row), Today(), row / 6 * 100 + row % 6 * 10));
+        events.emplace_back(Event("Tomorrow", Today() + 1, 900));
+        Open(events);
+        // The itinerary's grid shows the evening, so that only the rows write the events.
+        Container.SlotFirst = 204;
+        Container.SlotLast = LastSlotOfDay;
+    }
+
+    // The itinerary, or the zoomed day over the month.
+    TCView& ShowView(bool isZoomedDay)
+    {
+        Container.ClosePopupView();
+        Container.SetCurrentDate(Today());
+        Show(isZoomedDay ? ViewKind::Monthly : ViewKind::Itinerary, {640, 400});
+        if (!isZoomedDay)
+            return *Container.View();
+        Container.OpenPopupView({});
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Container.PopupView()));
+        return *Container.PopupView();
+    }
+
+    bool IsShown(const TCView& view, const std::string& text) const
+    {
+        const std::vector<std::string> strings = Painted(&view).Strings();
+        return std::ranges::find(strings, text) != strings.end();
+    }
+
+    std::string SelectedRow() const
+    {
+        const TVitalTaskInfo* task = Container.FindTask(Container.SelectedTask());
+        return task ? task->Description : "";
+    }
+
+    // The id of "Row n".
+    static RecordId IdOf(int row) { return static_cast<RecordId>(row + 1); }
+};
+
+} // namespace
+
+TEST_F(CrowdedDay, TheKeysBringTheSelectedRowIntoSightBeforeTheyActOnIt)
+{
+    for (const bool isZoomedDay : {false, true}) {
+        SCOPED_TRACE(isZoomedDay);
+        TCView& view = ShowView(isZoomedDay);
+        QTest::mouseClick(&view, Qt::LeftButton, {}, ToQPoint(CenterOf(Painted(&view).Find("Row 0").Cell)));
+        QTest::keyClick(&view, Qt::Key_PageDown);
+        ASSERT_FALSE(IsShown(view, "Row 0"));
+
+        Host.Edits.clear();
+        QTest::keyClick(&view, Qt::Key_Return);
+        EXPECT_TRUE(IsShown(view, "Row 0"));
+        ChooseFromMenu("Edit...");
+        QTest::keyClick(&view, Qt::Key_End);
+        QTest::keyClick(&view, Qt::Key_Menu);
+        EXPECT_TRUE(IsShown(view, "Row 0"));
+        ChooseFromMenu("Edit...");
+        const TaskTemplate rowZero = {.Kind = TaskKind::Event, .Mode = EditMode::GivenRecord, .Id = IdOf(0)};
+        EXPECT_THAT(Host.Edits, ElementsAre(rowZero, rowZero));
+
+        QTest::keyClick(&view, Qt::Key_PageDown);
+        QTest::keyClick(&view, Qt::Key_Down);
+        EXPECT_EQ(SelectedRow(), "Row 1");
+        EXPECT_TRUE(IsShown(view, "Row 1"));
+
+        // On past the bottom of the window, and back up past its top.
+        for (int row = 2; row < RowCount; ++row)
+            QTest::keyClick(&view, Qt::Key_Down);
+        EXPECT_EQ(SelectedRow(), "Row 39");
+        EXPECT_TRUE(IsShown(view, "Row 39"));
+        for (int row = RowCount - 2; row >= 0; --row)
+            QTest::keyClick(&view, Qt::Key_Up);
+        EXPECT_EQ(SelectedRow(), "Row 0");
+        EXPECT_TRUE(IsShown(view, "Row 0"));
+        EXPECT_TRUE(IsShown(view, "Start"));
+
+        // Above the first row is its column header, which stands for no task.
+        QTest::keyClick(&view, Qt::Key_Up);
+        EXPECT_EQ(SelectedRow(), "Row 0");
+    }
+}
+
+TEST_F(CrowdedDay, AnotherDayIsShownFromItsTop)
+{
+    TCView& popup = ShowView(true);
+    QTest::keyClick(&popup, Qt::Key_PageDown);
+    ASSERT_FALSE(IsShown(popup, "Start"));
+    for (const auto& day : Container.View()->GetRects()) {
+        if (day->Kind() == RectKind::Date && day->Date() == Today() + 1)
+            Click({day->Left + 3, day->Bottom - 3});
+    }
+    EXPECT_TRUE(IsShown(popup, "Start"));
+    EXPECT_TRUE(IsShown(popup, "Tomorrow"));
+
+    TCView& itinerary = ShowView(false);
+    QTest::keyClick(&itinerary, Qt::Key_PageDown);
+    ASSERT_FALSE(IsShown(itinerary, "Row 0"));
+    Container.RefreshViews();
+    EXPECT_FALSE(IsShown(itinerary, "Row 0"));
+    itinerary.ShowNext();
+    EXPECT_TRUE(IsShown(itinerary, "Start"));
+    itinerary.ShowPrevious();
+    EXPECT_TRUE(IsShown(itinerary, "Start"));
+    EXPECT_TRUE(IsShown(itinerary, "Row 0"));
 }

@@ -269,3 +269,19 @@ TEST_F(TimeGrid, TheRulerZoomsInOnADraggedRangeForBothViews)
     Choose("Zoom Out");
     EXPECT_THAT(Painted().Strings(), Contains(":00").Times(24));
 }
+
+TEST_F(TimeGrid, TheRightButtonKeepsADraggedRangeThatItFallsInAndOtherwiseTakesTheSlotUnderIt)
+{
+    ShowWorkingDay();
+    const int y = CenterOf(RectsOf(RectKind::GridRow)[1]).Y;
+    Drag({{InColumn(2), y}, {InColumn(6), y}});
+    for (const int x : {InColumn(4), InColumn(8)}) {
+        Click({x, y}, Qt::RightButton);
+        ChooseFromMenu("Add Event...");
+    }
+    Click({InColumn(3), CenterOf(RectsOf(RectKind::GridRow)[2]).Y}, Qt::RightButton);
+    ChooseFromMenu("Add Event...");
+    EXPECT_THAT(Host.Edits, ElementsAre(TaskTemplate{.StartDate = First + 1, .StartTime = 108, .EndTime = 138},
+                                        TaskTemplate{.StartDate = First + 1, .StartTime = 144, .EndTime = 150},
+                                        TaskTemplate{.StartDate = First + 2, .StartTime = 114, .EndTime = 120}));
+}

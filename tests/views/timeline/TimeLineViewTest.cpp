@@ -304,6 +304,16 @@ TEST_F(TimeLineView, ADraggedRangeIsHighlightedAndGivesNewTasksTheirDates)
     Choose("Add Deadline...");
     EXPECT_EQ(Host.Edits.back(), (TaskTemplate{.Kind = TaskKind::Deadline, .StartDate = InMarch(5)}));
 
+    // The right button keeps the range that it falls in, and elsewhere takes the column under it.
+    Click(OnRuler(2), Qt::RightButton);
+    ChooseFromMenu("Add Phase...");
+    EXPECT_EQ(Host.Edits.back(),
+              (TaskTemplate{.Kind = TaskKind::Phase, .StartDate = InMarch(1), .EndDate = InMarch(5)}));
+    Click(OnRuler(9), Qt::RightButton);
+    ChooseFromMenu("Add Phase...");
+    EXPECT_EQ(Host.Edits.back(),
+              (TaskTemplate{.Kind = TaskKind::Phase, .StartDate = InMarch(10), .EndDate = InMarch(10)}));
+
     ChooseAfterLayout("Zoom In");
     EXPECT_THAT(Painted().BoxesFilledWith(Prefs.GetHighlight()), IsEmpty());
     EXPECT_EQ(Container.GetRange(), (DateRange{InMarch(1), Date(1996, 4, 4)}));
@@ -341,4 +351,46 @@ TEST_F(TimeLineView, ARowOffersItsTaskEvenAfterALayoutUnderTheMenu)
     Click(row);
     ChooseAfterLayout("Zoom Phase");
     EXPECT_EQ(Container.GetRange(), (DateRange{InMarch(4), InMarch(20)}));
+}
+
+TEST_F(TimeLineView, TheKeysReachOnlyWhatIsDrawnSelected)
+{
+    Open({{Deadline("Ann's first", InMarch(2)), "Ann"},
+          {Deadline("Ann's second", InMarch(3)), "Ann"},
+          {Deadline("Bob's", InMarch(4)), "Bob"}});
+    ShowFrom(InMarch(1), ZoomLevel::Day, Standard.Width, ViewKind::TimelineByAssignee);
+    ASSERT_THAT(RowLabels(), ElementsAre("Ann", "Ann's first", "Ann's second", "Bob", "Bob's"));
+    const auto selectedTask = [&] {
+        const TCalRectBase* selected = Container.View()->GetSelected();
+        EXPECT_TRUE(selected && selected->IsSelected);
+        EXPECT_FALSE(Host.Status.empty());
+        const TVitalTaskInfo* task = Container.FindTask(Container.SelectedTask());
+        return task ? task->Description : "";
+    };
+
+    Click(CenterOf(RectsOf(RectKind::TaskRow).at(1)));
+    Press(Qt::Key_Up);
+    EXPECT_EQ(selectedTask(), "Ann's first");
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Down);
+    EXPECT_EQ(selectedTask(), "Bob's");
+    Press(Qt::Key_Up);
+    EXPECT_EQ(selectedTask(), "Ann's second");
+    Press(Qt::Key_Return);
+    ChooseFromMenu("Edit...");
+    EXPECT_EQ(Host.Edits.back().Id, 2);
+
+    // A range dragged on the ruler makes it a place for the keys, lit whole while they are on it.
+    Drag({OnRuler(2), OnRuler(4)});
+    Click(CenterOf(RectsOf(RectKind::TaskRow).at(1)));
+    Press(Qt::Key_Up);
+    ASSERT_EQ(Container.View()->GetSelected()->Kind(), RectKind::Date);
+    EXPECT_TRUE(Container.View()->GetSelected()->IsSelected);
+    EXPECT_EQ(Container.CurrentDate(), InMarch(3));
+    EXPECT_THAT(Painted().BoxesFilledWith(Prefs.GetHighlight()),
+                ElementsAre(TRect{2 * DayWidth, Ruler().Top, 5 * DayWidth, Ruler().Bottom}));
+    Press(Qt::Key_Return);
+    ChooseFromMenu("Add Phase...");
+    EXPECT_EQ(Host.Edits.back(),
+              (TaskTemplate{.Kind = TaskKind::Phase, .StartDate = InMarch(3), .EndDate = InMarch(5)}));
 }
