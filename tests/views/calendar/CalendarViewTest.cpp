@@ -213,8 +213,9 @@ TEST_F(CalendarView, ADayShowsTheWholeLinesOfItsEntriesThatFitAboveItsOwnBars)
                     << text.Text;
             }
             const int roomBelowNumber = foot - canvas.Find("8").Cell.Bottom;
-            if (roomBelowNumber >= entry.Height() + 2 * Container.Fonts().Scaled(2))
+            if (roomBelowNumber >= entry.Height() + 2 * Container.Fonts().Scaled(2)) {
                 EXPECT_GT(lines, 0);
+            }
         }
     }
 }

@@ -189,9 +189,10 @@ TEST_F(Legibility, EveryTextCanBeReadOnWhatLiesBehindItInEveryScheme)
             const RecordingCanvas canvas = Painted();
             for (const RecordingCanvas::DrawnText& text : canvas.Texts) {
                 const std::optional<Color> ground = canvas.GroundOf(text);
-                if (ground && text.Text.find_first_not_of(' ') != std::string::npos)
+                if (ground && text.Text.find_first_not_of(' ') != std::string::npos) {
                     EXPECT_GE(Contrast(text.Ink, *ground), LegibleContrast)
                         << TColorSet::GetSchemeName(scheme) << ", view " << static_cast<int>(kind) << ", " << text.Text;
+                }
             }
         }
     }

@@ -282,8 +282,9 @@ TEST_F(TimeLineView, EveryLabelOfTheRulerTakesTheSameFont)
     const RecordingCanvas ruler = RectPainted(RectKind::Date);
     const Font& january = ruler.Find("Jan").Face;
     for (const RecordingCanvas::DrawnText& text : ruler.Texts) {
-        if (text.Text != "1996")
+        if (text.Text != "1996") {
             EXPECT_EQ(text.Face.Height(), january.Height()) << text.Text;
+        }
     }
 }
 
