@@ -107,7 +107,8 @@ int Canvas::DrawText(std::string_view text, const TRect& area, const Font& font,
         const int left = LeftEdge(area, width, format.Horizontal);
         const TRect cell = {left, top, left + width, top + font.Height()};
         const TRect seen = cell.Intersection(area);
-        if (!seen.IsEmpty() && IsVisible(seen))
+        const bool isWhole = seen.Top == cell.Top && seen.Bottom == cell.Bottom;
+        if (!seen.IsEmpty() && (isWhole || !format.WholeLines) && IsVisible(seen))
             DrawTextLine({line, {left, top}, seen == cell ? std::nullopt : std::optional(area)}, font, ink);
         top += font.Height();
     }

@@ -22,6 +22,8 @@ struct TextFormat {
     Align Horizontal = Align::Left;
     VerticalAlign Vertical = VerticalAlign::Top;
     bool WordWrap = false;
+    // A line that the area would cut at its top or its bottom is left out, so that no sliver of it shows.
+    bool WholeLines = false;
 };
 
 // One line of text, ready to be put on a device. It holds no control characters.

@@ -2,13 +2,11 @@
 
 #include <QColor>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// The contrast that small text needs to be read with ease, as the ratio of the lighter colour's luminance to the
-// darker's (each plus 0.05).
-constexpr double LegibleContrast = 4.5;
 constexpr int ShadeSteps = 16;
 
 double Luminance(Color color)
@@ -20,13 +18,6 @@ double Luminance(Color color)
     return 0.2126 * linear(color.Red) + 0.7152 * linear(color.Green) + 0.0722 * linear(color.Blue);
 }
 
-double Contrast(Color one, Color other)
-{
-    const double a = Luminance(one) + 0.05;
-    const double b = Luminance(other) + 0.05;
-    return a > b ? a / b : b / a;
-}
-
 Color Mix(Color from, Color to, int step)
 {
     const auto channel = [step](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a + (b - a) * step / ShadeSteps); };
@@ -35,22 +26,36 @@ Color Mix(Color from, Color to, int step)
 
 } // namespace
 
+double Contrast(Color one, Color other)
+{
+    const double a = Luminance(one) + 0.05;
+    const double b = Luminance(other) + 0.05;
+    return a > b ? a / b : b / a;
+}
+
 bool IsLight(Color color)
 {
-    const double luma = 0.299 * color.Red + 0.587 * color.Green + 0.114 * color.Blue;
-    return luma >= 128;
+    return Contrast(Black, color) >= Contrast(White, color);
 }
 
 Color LegibleOn(Color ink, Color ground)
 {
-    if (IsLight(ink) != IsLight(ground))
+    if (Contrast(ink, ground) >= LegibleContrast)
         return ink;
     return IsLight(ground) ? Black : White;
 }
 
+Color LegibleOnBoth(Color ink, Color one, Color other)
+{
+    const auto worse = [&](Color color) { return std::min(Contrast(color, one), Contrast(color, other)); };
+    if (worse(ink) >= LegibleContrast)
+        return ink;
+    return worse(Black) >= worse(White) ? Black : White;
+}
+
 Color ShadeLegibleOn(Color ink, Color ground)
 {
-    const Color far = Contrast(White, ground) > Contrast(Black, ground) ? White : Black;
+    const Color far = IsLight(ground) ? Black : White;
     for (int step = 0; step < ShadeSteps; ++step) {
         const Color shade = Mix(ink, far, step);
         if (Contrast(shade, ground) >= LegibleContrast)

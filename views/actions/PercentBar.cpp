@@ -29,13 +29,22 @@ void DrawPercentBar(Canvas& canvas, const TRect& box, int percent, const TViewPr
     if (box.IsEmpty())
         return;
 
-    // Light text could not be read on white.
-    const Color ink = prefs.GetColor(ColorRole::Text);
-    const Color empty = IsLight(ink) ? prefs.GetColor(ColorRole::Background) : White;
+    // The text lies on the time that has gone as well as on the time that is left, which is white unless no text
+    // could be read on both.
+    const Color text = prefs.GetColor(ColorRole::Text);
+    const Color fill = prefs.GetColor(ColorRole::Fill);
+    const auto worstContrast = [&](Color empty) {
+        const Color ink = LegibleOnBoth(text, empty, fill);
+        return std::min(Contrast(ink, empty), Contrast(ink, fill));
+    };
+    const Color background = prefs.GetColor(ColorRole::Background);
+    const bool isWhiteLegible = worstContrast(White) >= std::min(worstContrast(background), LegibleContrast);
+    const Color empty = isWhiteLegible ? White : background;
     canvas.DrawRectangle(box, {prefs.GetColor(ColorRole::Border)}, empty);
 
     const TRect elapsed = TRect{box.Left, box.Top, box.Left + box.Width() * percent / Whole, box.Bottom}.Inset(1, 1);
     if (!elapsed.IsEmpty())
-        canvas.FillRect(elapsed, prefs.GetColor(ColorRole::Fill));
+        canvas.FillRect(elapsed, fill);
+    const Color ink = LegibleOnBoth(text, empty, fill);
     canvas.DrawText(PercentText(percent), box, fonts[FontRole::Entry], ink, {Align::Center, VerticalAlign::Middle});
 }

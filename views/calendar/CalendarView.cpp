@@ -6,6 +6,13 @@
 #include "views/core/RectBuilder.h"
 #include "views/core/StaticRect.h"
 
+// A phase bar of a week row, over the cells of its columns.
+struct TCalendarView::PlacedBar {
+    TRect Area;
+    int FirstColumn;
+    int LastColumn;
+};
+
 namespace {
 
 constexpr int PageMargin = 10;
@@ -13,9 +20,10 @@ constexpr int MostWeekRows = 7;
 constexpr int WorkdaysPerWeek = 5;
 
 // Lifts `bar` clear of the bars placed before it. False when that takes it above `ceiling`.
-bool StackBar(TRect& bar, const std::vector<TRect>& placed, int ceiling)
+template<class Bars>
+bool StackBar(TRect& bar, const Bars& placed, int ceiling)
 {
-    while (std::ranges::any_of(placed, [&](const TRect& other) { return other.Overlaps(bar); })) {
+    while (std::ranges::any_of(placed, [&](const auto& other) { return other.Area.Overlaps(bar); })) {
         bar.Offset(0, -(bar.Height() + 1));
         if (bar.Top < ceiling)
             return false;
@@ -102,13 +110,10 @@ void TCalendarView::ComputeRange()
 void TCalendarView::FitRangeToPage()
 {
     const DayNumber sunday = StartDate - WeekdayOf(StartDate);
-    if (CalendarKind == ViewKind::Monthly) {
-        EndDate = std::min(EndDate, sunday + MostWeekRows * DaysPerWeek - 1);
-    } else {
-        StartDate = sunday + FirstWeekday();
-        EndDate = sunday + (Container.Prefs().Weekends ? Saturday : Friday);
-    }
-    Container.SetRange(StartDate, EndDate);
+    if (CalendarKind == ViewKind::Monthly)
+        SetShownRange(StartDate, std::min(EndDate, sunday + MostWeekRows * DaysPerWeek - 1));
+    else
+        SetShownRange(sunday + FirstWeekday(), sunday + (Container.Prefs().Weekends ? Saturday : Friday));
 }
 
 Weekday TCalendarView::FirstWeekday() const
@@ -136,7 +141,7 @@ void TCalendarView::BuildRects(Canvas& canvas, const TFontSet& fonts, TRect area
     const Grid grid = PlanGrid(page.Free);
     ShownTasks tasks = GatherTasks();
     for (int row = 0; row < grid.Rows; ++row) {
-        const std::vector<TRect> bars = AddPhaseBars(page, grid, row, tasks);
+        const std::vector<PlacedBar> bars = AddPhaseBars(page, grid, row, tasks);
         AddDayCells(page, grid, row, tasks, bars);
     }
 }
@@ -186,32 +191,35 @@ void TCalendarView::AddWeekdayHeaders(RectBuilder& page, const Grid& grid) const
     }
 }
 
-std::vector<TRect> TCalendarView::AddPhaseBars(RectBuilder& page, const Grid& grid, int row,
-                                               const ShownTasks& tasks) const
+std::vector<TCalendarView::PlacedBar> TCalendarView::AddPhaseBars(RectBuilder& page, const Grid& grid, int row,
+                                                                  const ShownTasks& tasks) const
 {
     const int barHeight = PhaseBarHeight(Container.Prefs().PhaseStyle(), page.Fonts);
     const DayNumber firstDay = grid.Day(row, 0);
 
-    std::vector<TRect> placed;
+    std::vector<PlacedBar> placed;
     for (const TVitalTaskInfo* phase : tasks.Phases) {
         const DayNumber from = std::max({phase->StartDate, firstDay, StartDate});
         const DayNumber to = std::min({phase->EndDate, grid.Day(row, grid.Columns - 1), EndDate});
         if (to < from)
             continue;
 
-        const TRect first = grid.Cell(row, from - firstDay);
-        TRect bar = {first.Left, first.Bottom - barHeight, grid.Cell(row, to - firstDay).Right - 1, first.Bottom};
+        const int firstColumn = from - firstDay;
+        const int lastColumn = to - firstDay;
+        const TRect first = grid.Cell(row, firstColumn);
+        TRect bar = {first.Left, first.Bottom - barHeight, grid.Cell(row, lastColumn).Right - 1, first.Bottom};
         // The top of the cells is kept free for the day numbers.
         if (!bar.IsEmpty() && StackBar(bar, placed, first.Top + barHeight)) {
-            placed.push_back(bar);
+            placed.push_back({bar, firstColumn, lastColumn});
             page.Add<TPhaseRect>(bar, phase->Key());
         }
     }
     return placed;
 }
 
+// A bar takes room only from the days that it spans: its first pixel is also the last of the cell before it.
 void TCalendarView::AddDayCells(RectBuilder& page, const Grid& grid, int row, ShownTasks& tasks,
-                                const std::vector<TRect>& bars) const
+                                const std::vector<PlacedBar>& bars) const
 {
     for (int column = 0; column < grid.Columns; ++column) {
         const DayNumber day = grid.Day(row, column);
@@ -219,9 +227,9 @@ void TCalendarView::AddDayCells(RectBuilder& page, const Grid& grid, int row, Sh
             continue;
         const TRect cell = grid.Cell(row, column);
         int barsTop = cell.Bottom;
-        for (const TRect& bar : bars) {
-            if (bar.Left < cell.Right && bar.Right > cell.Left)
-                barsTop = std::min(barsTop, bar.Top);
+        for (const PlacedBar& bar : bars) {
+            if (column >= bar.FirstColumn && column <= bar.LastColumn)
+                barsTop = std::min(barsTop, bar.Area.Top);
         }
         page.Add<TDateRect>(cell, RectActions{&DayBalloon, AddMenu}, day, CellStyle(),
                             std::move(tasks.ByDay[day - StartDate]), barsTop);

@@ -16,6 +16,7 @@ public:
 private:
     struct Grid;
     struct ShownTasks;
+    struct PlacedBar;
 
     void ComputeRange();
     void FitRangeToPage();
@@ -27,9 +28,9 @@ private:
     ShownTasks GatherTasks() const;
     void AddWeekdayHeaders(RectBuilder& page, const Grid& grid) const;
     // Returns where the bars lie.
-    std::vector<TRect> AddPhaseBars(RectBuilder& page, const Grid& grid, int row, const ShownTasks& tasks) const;
+    std::vector<PlacedBar> AddPhaseBars(RectBuilder& page, const Grid& grid, int row, const ShownTasks& tasks) const;
     void AddDayCells(RectBuilder& page, const Grid& grid, int row, ShownTasks& tasks,
-                     const std::vector<TRect>& bars) const;
+                     const std::vector<PlacedBar>& bars) const;
 
     const TBalloonHelp DayBalloon{TextId::CalendarDayTip};
     QMenu* AddMenu;

@@ -16,11 +16,10 @@ TDateRect::TDateRect(const RectBuilder& page, const TRect& area, RectActions act
 
 void TDateRect::Paint(Canvas& canvas) const
 {
-    canvas.DrawRectangle(*this, GetPen(ColorRole::Border), Ground(GetColor(ColorRole::Background)));
+    canvas.DrawRectangle(*this, GetPen(ColorRole::Border), OwnGround());
     const int boxWidth = PaintDayBox(canvas);
     const int headingHeight = PaintAnniversary(canvas, Left + boxWidth + TextGap());
-    PaintEntries(canvas, {Left + TextGap(), Top + headingHeight + TextGap(), Right - TextGap(),
-                          std::min(Bottom, BarsTop) - TextGap()});
+    PaintEntries(canvas, {Left + TextGap(), Top + headingHeight + TextGap(), Right - TextGap(), EntriesBottom()});
 }
 
 int TDateRect::PaintDayBox(Canvas& canvas) const
@@ -28,17 +27,19 @@ int TDateRect::PaintDayBox(Canvas& canvas) const
     const std::string number = std::to_string(TJulianDate(Day).GetDay());
     TRect box = {Left, Top, Left + Fonts[FontRole::Heading].TextWidth(number), Bottom};
 
+    // In the weekly view with two days to a row, the number lies in the weekday's box.
+    Color ground = OwnGround();
     if (Look == Style::VerticalWeek) {
         const std::string label = Printf("  %-10s", WeekdayName(WeekdayOf(Day)).c_str());
         box.Right += Fonts[FontRole::Label].TextWidth(label);
         box.Bottom = Top + FontHeight(FontRole::Heading);
-        const Color fill = GetColor(ColorRole::Fill);
-        canvas.DrawRectangle(box, GetPen(ColorRole::Border), fill);
-        DrawRectText(canvas, label, box, FontRole::Label, {Align::Right, VerticalAlign::Bottom}, fill);
+        ground = GetColor(ColorRole::Fill);
+        canvas.DrawRectangle(box, GetPen(ColorRole::Border), ground);
+        DrawRectText(canvas, label, box, FontRole::Label, ground, {Align::Right, VerticalAlign::Bottom});
     } else {
         box.Right += 2 * TextGap();
     }
-    DrawRectText(canvas, number, box.Inset(TextGap(), 0).Intersection(*this), FontRole::Heading);
+    DrawRectText(canvas, number, box.Inset(TextGap(), 0).Intersection(*this), FontRole::Heading, ground);
     return box.Width();
 }
 
@@ -49,24 +50,21 @@ int TDateRect::PaintAnniversary(Canvas& canvas, int left) const
     if (!first || first->Kind != TaskKind::Anniversary)
         return numberHeight;
 
-    const TextFormat format = {.Horizontal = Align::Right, .WordWrap = Prefs().WordWrap};
-    const int height =
-        DrawRectText(canvas, first->Description, {left, Top, Right - TextGap(), Bottom}, FontRole::Label, format);
+    const TextFormat format = {.Horizontal = Align::Right, .WordWrap = Prefs().WordWrap, .WholeLines = true};
+    const TRect area = {left, Top, Right - TextGap(), EntriesBottom()};
+    const int height = DrawRectText(canvas, first->Description, area, FontRole::Label, OwnGround(), format);
     return format.WordWrap ? height : numberHeight;
 }
 
-// An entry that would be cut at the foot of the area is left out, with all after it, so that no sliver of it shows.
+// An entry that reaches the foot of the area shows the lines of it that fit whole, and those after it none.
 void TDateRect::PaintEntries(Canvas& canvas, TRect area) const
 {
-    Canvas measuring;
     for (const TDateItem& item : Items) {
-        const bool isListed = item.Kind == TaskKind::Event || item.Kind == TaskKind::Deadline;
-        const TVitalTaskInfo* task = isListed ? Container.FindTask(item.Key) : nullptr;
-        if (!task)
-            continue;
-        if (area.Top + PaintEntry(measuring, *task, area) > area.Bottom)
+        if (area.Top >= area.Bottom)
             return;
-        area.Top += PaintEntry(canvas, *task, area);
+        const bool isListed = item.Kind == TaskKind::Event || item.Kind == TaskKind::Deadline;
+        if (const TVitalTaskInfo* task = isListed ? Container.FindTask(item.Key) : nullptr)
+            area.Top += PaintEntry(canvas, *task, area);
     }
 }
 
@@ -74,12 +72,22 @@ int TDateRect::PaintEntry(Canvas& canvas, const TVitalTaskInfo& task, const TRec
 {
     if (task.Kind == TaskKind::Event)
         return PaintEvent(canvas, task, area);
-    return DrawRectText(canvas, task.Description, area, FontRole::EntryItalic, {.WordWrap = Prefs().WordWrap});
+    return DrawRectText(canvas, task.Description, area, FontRole::EntryItalic, OwnGround(), EntryFormat());
+}
+
+TextFormat TDateRect::EntryFormat() const
+{
+    return {.WordWrap = Prefs().WordWrap, .WholeLines = true};
+}
+
+int TDateRect::EntriesBottom() const
+{
+    return std::min(Bottom, BarsTop) - TextGap();
 }
 
 int TDateRect::PaintEvent(Canvas& canvas, const TVitalTaskInfo& event, TRect area) const
 {
-    const Color ground = Ground(GetColor(ColorRole::Background));
+    const Color ground = OwnGround();
     const Color ink = event.IsKeyEvent() ? ShadeLegibleOn(TaskColor(event), ground) : InkOn(ground);
     const Font& font = Fonts[FontRole::Entry];
     // Draws a text at one end of the area's first line and the assignee at the other, and keeps them apart.
@@ -88,11 +96,12 @@ int TDateRect::PaintEvent(Canvas& canvas, const TVitalTaskInfo& event, TRect are
         const int nameWidth = event.Assignee.empty() ? 0 : italic.TextWidth(event.Assignee) + TextGap();
         const int split = std::min(std::max(area.Right - nameWidth, area.Left + leastWidth), area.Right);
         const int height = canvas.DrawText(text, {area.Left, area.Top, split, area.Bottom}, font, ink, format);
-        canvas.DrawText(event.Assignee, {split, area.Top, area.Right, area.Bottom}, italic, ink, {Align::Right});
+        canvas.DrawText(event.Assignee, {split, area.Top, area.Right, area.Bottom}, italic, ink,
+                        {.Horizontal = Align::Right, .WholeLines = true});
         return height;
     };
 
-    const TextFormat format = {.WordWrap = Prefs().WordWrap};
+    const TextFormat format = EntryFormat();
     if (Look == Style::VerticalWeek)
         return drawBesideAssignee(EventText(event), format, area.Width() / 2);
 
@@ -102,7 +111,7 @@ int TDateRect::PaintEvent(Canvas& canvas, const TVitalTaskInfo& event, TRect are
 
     area.Top += height;
     const std::string end = event.EndTime.Format(Container.UsesMilitaryTime());
-    return height + drawBesideAssignee(end, {}, font.TextWidth(end));
+    return height + drawBesideAssignee(end, {.WholeLines = true}, font.TextWidth(end));
 }
 
 std::string TDateRect::EventText(const TVitalTaskInfo& event) const

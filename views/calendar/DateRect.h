@@ -3,12 +3,12 @@
 #include "views/core/CalRectBase.h"
 #include "views/core/DateItem.h"
 
-// The cell of one day: its number, its first anniversary, and as many of its events and deadlines as fit.
+// The cell of one day: its number, its first anniversary, and as many lines of its events and deadlines as fit.
 class TDateRect : public TCalRectBase {
 public:
     enum class Style { Month, HorizontalWeek, VerticalWeek };
 
-    // `items` are the day's tasks, in index order. Entries stay above `barsTop`, where the phase bars begin.
+    // `items` are the day's tasks, in index order. Entries stay above `barsTop`, where the cell's phase bars begin.
     TDateRect(const RectBuilder& page, const TRect& area, RectActions actions, DayNumber day, Style style,
               std::vector<TDateItem> items, int barsTop);
 
@@ -25,6 +25,9 @@ private:
     int PaintEntry(Canvas& canvas, const TVitalTaskInfo& task, const TRect& area) const;
 
     std::string EventText(const TVitalTaskInfo& event) const;
+    TextFormat EntryFormat() const;
+    // Where the entries end, above the phase bars.
+    int EntriesBottom() const;
 
     DayNumber Day;
     Style Look;

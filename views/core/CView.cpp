@@ -81,8 +81,15 @@ TCView::TCView(TCalendarContainer& container)
 
 void TCView::SetDateRange(DayNumber start, DayNumber end)
 {
-    StartDate = start;
-    EndDate = end < start ? TJulianDate(start).LastOfMonth() : end;
+    start = Container.HeldInAllowed(start);
+    SetShownRange(start, end < start ? TJulianDate(start).LastOfMonth() : end);
+}
+
+void TCView::SetShownRange(DayNumber start, DayNumber end)
+{
+    StartDate = Container.HeldInAllowed(start);
+    EndDate = std::max(Container.HeldInAllowed(end), StartDate);
+    Container.SetRange(StartDate, EndDate);
 }
 
 TRect TCView::ClientRect() const

@@ -56,6 +56,10 @@ protected:
     // Only rows scroll, and only in a scrolling view.
     virtual void ScrollIntoView(const TCalRectBase&) {}
 
+    // Every view shows its days through this, which keeps them to the days that the views may show and tells the
+    // container. A day beyond them would wrap round to another.
+    void SetShownRange(DayNumber start, DayNumber end);
+
     // The first rect at `point` that is `wanted` and can be seen there.
     TCalRectBase* HitTest(TPoint point, const std::function<bool(RectKind)>& wanted) const;
     // Highlights the rect, tells the container its task or date, and shows its balloon.

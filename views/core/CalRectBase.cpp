@@ -17,16 +17,18 @@ const TViewPrefs& TCalRectBase::Prefs() const
     return Container.Prefs();
 }
 
-FontRole TCalRectBase::FontToFit(std::string_view text, int width) const
+FontRole TCalRectBase::FontToFit(std::span<const Fitting> texts) const
 {
-    return Fonts[FontRole::Label].TextWidth(text) <= width ? FontRole::Label : FontRole::Entry;
+    const Font& label = Fonts[FontRole::Label];
+    const bool isAllFitting =
+        std::ranges::all_of(texts, [&](const Fitting& text) { return label.TextWidth(text.Text) <= text.Width; });
+    return isAllFitting ? FontRole::Label : FontRole::Entry;
 }
 
-int TCalRectBase::DrawRectText(Canvas& canvas, std::string_view text, const TRect& area, FontRole font,
-                               TextFormat format, std::optional<Color> ground) const
+int TCalRectBase::DrawRectText(Canvas& canvas, std::string_view text, const TRect& area, FontRole font, Color ground,
+                               TextFormat format) const
 {
-    const Color ink = InkOn(ground.value_or(Ground(GetColor(ColorRole::Background))));
-    return canvas.DrawText(text, area, Fonts[font], ink, format);
+    return canvas.DrawText(text, area, Fonts[font], InkOn(ground), format);
 }
 
 void TCalRectBase::DrawLabel(Canvas& canvas, std::string_view text, const TRect& marks, LabelSide side, FontRole font,
@@ -38,7 +40,7 @@ void TCalRectBase::DrawLabel(Canvas& canvas, std::string_view text, const TRect&
     if (area.IsEmpty())
         return;
     canvas.FillRect(area, ground);
-    DrawRectText(canvas, text, area, font, {}, ground);
+    DrawRectText(canvas, text, area, font, ground);
 }
 
 TaskRect::TaskRect(const RectBuilder& page, const TRect& area, RectActions actions, TaskKey key)

@@ -5,6 +5,8 @@
 #include "views/settings/FontSet.h"
 #include "views/settings/ViewPrefs.h"
 
+#include <span>
+
 class QMenu;
 class RectBuilder;
 class TBalloonHelp;
@@ -62,15 +64,24 @@ protected:
     Pen GetPen(ColorRole role) const { return {GetColor(role)}; }
     // The highlight while the rect is selected, and `normal` otherwise.
     Color Ground(Color normal) const { return IsSelected ? Prefs().GetHighlight() : normal; }
+    // What a rect that is filled with the Background shows behind its texts.
+    Color OwnGround() const { return Ground(GetColor(ColorRole::Background)); }
     Color InkOn(Color ground) const { return Prefs().InkOn(ground); }
     int FontHeight(FontRole font) const { return Fonts.FontHeight(font); }
     // Between a text and the line or mark beside it.
     int TextGap() const { return Fonts.Scaled(2); }
-    // The font of a label, or the smaller one of an entry where `text` would be cut.
-    FontRole FontToFit(std::string_view text, int width) const;
-    // In the Text colour where it can be read on `ground`, by default the rect's own. Returns the height of the text.
-    int DrawRectText(Canvas& canvas, std::string_view text, const TRect& area, FontRole font, TextFormat format = {},
-                     std::optional<Color> ground = std::nullopt) const;
+    // A text and the width that it has.
+    struct Fitting {
+        std::string_view Text;
+        int Width;
+    };
+    // The font of a label, or the smaller one of an entry where any of the texts would be cut, so that the labels of
+    // one line all take the same font.
+    FontRole FontToFit(std::span<const Fitting> texts) const;
+    // In the Text colour where it can be read on `ground`, which is what lies behind the text where it is drawn.
+    // Returns the height of the text.
+    int DrawRectText(Canvas& canvas, std::string_view text, const TRect& area, FontRole font, Color ground,
+                     TextFormat format = {}) const;
     // One line beside `marks` and as high, on a ground of its own so that no grid line runs through it.
     void DrawLabel(Canvas& canvas, std::string_view text, const TRect& marks, LabelSide side, FontRole font,
                    Color ground) const;

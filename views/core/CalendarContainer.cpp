@@ -14,9 +14,15 @@
 
 namespace {
 
-// The first Sunday that a date can hold. A week before it would begin in 2106.
-constexpr DayNumber EarliestShownDay = TJulianDate::FirstDay + 2;
 constexpr int YearsAhead = 10;
+
+// Ten years from today, less a day, unless a later last day than `first` is given. Whatever is beyond the days that a
+// date can hold would wrap round to other days.
+DayNumber LastAllowedDay(DayNumber first, DayNumber last)
+{
+    const DayNumber wanted = last > first ? last : TJulianDate().PlusYears(YearsAhead).Julian() - 1;
+    return std::clamp(wanted, first, TJulianDate::LastDay);
+}
 
 // The view of the lowest bit that names one, and the month when none does.
 ViewKind KnownKind(ViewKind stored)
@@ -65,8 +71,8 @@ int InchesToPixels(double inches, int pixelsPerInch)
 TCalendarContainer::TCalendarContainer(ViewHost& app, DayNumber firstAllowed, DayNumber lastAllowed)
     : App(app)
     , SharedCalendar(app, app.ProgramSettings().FileName)
-    , FirstAllowed(std::max(firstAllowed, EarliestShownDay))
-    , LastAllowed(lastAllowed > firstAllowed ? lastAllowed : TJulianDate().PlusYears(YearsAhead).Julian() - 1)
+    , FirstAllowed(std::clamp(firstAllowed, TJulianDate::FirstDay, TJulianDate::LastDay))
+    , LastAllowed(LastAllowedDay(FirstAllowed, lastAllowed))
     , BalloonsOn(app.ProgramSettings().BalloonHelp)
     , Fonts_(ViewPrefs.GetFaceName(), ScreenPixelsPerInch)
 {
@@ -172,9 +178,9 @@ void TCalendarContainer::ChangeRange(DayNumber start, DayNumber end)
     if (!View_ || (start == NoDate && end == NoDate))
         return;
     if (start != NoDate)
-        Range.Start = std::max(start, FirstAllowed);
+        Range.Start = HeldInAllowed(start);
     else
-        Range.End = end;
+        Range.End = HeldInAllowed(end);
     View_->SetDateRange(Range.Start, Range.End);
     // The status bar names the current day, which is the day chosen, or for a new end the nearest day still shown.
     const DayNumber shown =
@@ -197,6 +203,11 @@ bool TCalendarContainer::CanSelectRange() const
 DayNumber TCalendarContainer::AllowedOrFirst(DayNumber day) const
 {
     return day >= FirstAllowed && day <= LastAllowed ? day : FirstAllowed;
+}
+
+DayNumber TCalendarContainer::HeldInAllowed(DayNumber day) const
+{
+    return std::clamp(day, FirstAllowed, LastAllowed);
 }
 
 bool TCalendarContainer::PassesFilterTree(const TVitalTaskInfo& task) const

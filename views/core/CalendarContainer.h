@@ -23,7 +23,8 @@ struct DateRange {
 // calendar, the filter tree, the current date and the selected task.
 class TCalendarContainer : public QWidget {
 public:
-    // By default the views may go back as far as dates do, and ten years ahead.
+    // By default the views may go back as far as dates do, and ten years ahead. Either way they stay within the days
+    // that a date can hold.
     explicit TCalendarContainer(ViewHost& app, DayNumber firstAllowed = NoDate, DayNumber lastAllowed = NoDate);
     ~TCalendarContainer() override;
 
@@ -54,6 +55,8 @@ public:
     bool CanSelectRange() const;
     // `day` if the views may show it, and otherwise the first day that they may.
     DayNumber AllowedOrFirst(DayNumber day) const;
+    // `day`, or the nearest day that the views may show.
+    DayNumber HeldInAllowed(DayNumber day) const;
 
     TaskIndexes& Tasks() const { return App.Tasks(); }
     const TVitalTaskInfo* FindTask(TaskKey key) const { return Tasks().Find(key); }

@@ -28,16 +28,20 @@ void TColumnHdrRect::Paint(Canvas& canvas) const
     const Color fill = GetColor(ColorRole::Fill);
     canvas.FillRect(*this, fill);
     const TRect inner = Inset(1, TFontSet::BoxPadding);
-    DrawRectText(canvas, Caption, inner, FontRole::Label, {Align::Center}, fill);
+    DrawRectText(canvas, Caption, inner, FontRole::Label, fill, {Align::Center});
 
     const TRect titles = {Left, Caption.empty() ? Top : Top + Height() / 2, Right, inner.Bottom};
+    std::vector<Fitting> fitting;
+    for (size_t index = 0; index < Columns.size(); ++index)
+        fitting.push_back({Columns[index].Title, GetColumn(index, titles).Inset(TextGap(), 0).Width()});
+    const FontRole font = FontToFit(fitting);
+
     for (size_t index = 0; index < Columns.size(); ++index) {
         const TRect cell = GetColumn(index, titles);
         const TRect room = cell.Inset(TextGap(), 0);
-        const std::string_view title = Columns[index].Title;
-        // A smaller title keeps to the middle of the line.
-        DrawRectText(canvas, title, room.WithHeight(FontHeight(FontRole::Label)), FontToFit(title, room.Width()),
-                     {Align::Center, VerticalAlign::Middle}, fill);
+        // Smaller titles keep to the middle of the line.
+        DrawRectText(canvas, Columns[index].Title, room.WithHeight(FontHeight(FontRole::Label)), font, fill,
+                     {Align::Center, VerticalAlign::Middle});
         if (index > 0)
             canvas.DrawLine({cell.Left, cell.Top}, {cell.Left, cell.Bottom}, GetPen(ColorRole::Lines));
     }

@@ -10,14 +10,14 @@ ListRow::ListRow(const RectBuilder& page, const TRect& area, RectActions actions
 
 void ListRow::Paint(Canvas& canvas) const
 {
-    canvas.FillRect(*this, Ground(GetColor(ColorRole::Background)));
+    canvas.FillRect(*this, OwnGround());
     if (const TVitalTaskInfo* task = FindTask())
         PaintTask(canvas, *task);
 }
 
 void ListRow::PaintCell(Canvas& canvas, size_t column, std::string_view text) const
 {
-    DrawRectText(canvas, text, Column(column).Inset(TextGap(), 0), FontRole::Label);
+    DrawRectText(canvas, text, Column(column).Inset(TextGap(), 0), FontRole::Label, OwnGround());
     if (Column(column).Right < Right)
         PaintSeparator(canvas, column);
 }
@@ -38,5 +38,5 @@ void ListRow::PaintRemark(Canvas& canvas, size_t column, std::string_view text, 
 {
     TRect area = Column(column).Inset(TextGap(), 0);
     area.Top += LineHeight();
-    DrawRectText(canvas, text, area, FontRole::LabelItalic, format);
+    DrawRectText(canvas, text, area, FontRole::LabelItalic, OwnGround(), format);
 }

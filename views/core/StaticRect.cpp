@@ -15,5 +15,5 @@ void TStaticRect::Paint(Canvas& canvas) const
 {
     canvas.FillRect(*this, GetColor(FillRole));
     const VerticalAlign vertical = Alignment == Align::Center ? VerticalAlign::Middle : VerticalAlign::Top;
-    DrawRectText(canvas, Text, Inset(0, 1), TextFont, {Alignment, vertical}, GetColor(FillRole));
+    DrawRectText(canvas, Text, Inset(0, 1), TextFont, GetColor(FillRole), {Alignment, vertical});
 }

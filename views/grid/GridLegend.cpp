@@ -62,7 +62,7 @@ void TGridLegend::Paint(Canvas& canvas) const
     }
     const TRect square = Intersection({Left, Top, Left + Height(), Bottom}).Inset(padding, padding);
     canvas.DrawRectangle(square, {Black}, Swatch);
-    DrawRectText(canvas, name, label, FontRole::Entry, {}, fill);
+    DrawRectText(canvas, name, label, FontRole::Entry, fill);
 }
 
 void AddLegend(RectBuilder& page, std::vector<const TAssigneeNode*> assignees, int firstLine, int barWidth)

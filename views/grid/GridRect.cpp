@@ -99,9 +99,11 @@ void TGridRect::PaintDayLabel(Canvas& canvas) const
         canvas.FillRect(label, Prefs().GetHighlight());
 
     const TJulianDate date(Day);
-    DrawRectText(canvas, ShortWeekdayName(date.GetWeekday()), label.Inset(0, 1), FontRole::Entry, {Align::Center});
+    const Color ground = OwnGround();
+    DrawRectText(canvas, ShortWeekdayName(date.GetWeekday()), label.Inset(0, 1), FontRole::Entry, ground,
+                 {Align::Center});
     DrawRectText(canvas, Printf("%s %02d", ShortMonthName(date.GetMonth()).c_str(), date.GetDay()), label.Inset(0, 1),
-                 FontRole::Entry, {Align::Center, VerticalAlign::Bottom});
+                 FontRole::Entry, ground, {Align::Center, VerticalAlign::Bottom});
 }
 
 void TGridRect::PaintBar(Canvas& canvas, const TVitalTaskInfo& event, const TRect& area) const

@@ -22,9 +22,9 @@ void TTimeRangeRect::Paint(Canvas& canvas) const
         const TRect label = ColumnArea(column, column).Inset(1, TFontSet::BoxPadding);
         const SlotTime time = SlotToTime(Columns.StartOf(column), Container.UsesMilitaryTime());
         const Color ground = IsInRange(column) ? Prefs().GetHighlight() : GetColor(ColorRole::Fill);
-        DrawRectText(canvas, Printf("%02d", time.Hour), label, FontRole::Label, {Align::Center}, ground);
-        DrawRectText(canvas, Printf(":%02d", time.Minute), label, FontRole::Label,
-                     {Align::Center, VerticalAlign::Bottom}, ground);
+        DrawRectText(canvas, Printf("%02d", time.Hour), label, FontRole::Label, ground, {Align::Center});
+        DrawRectText(canvas, Printf(":%02d", time.Minute), label, FontRole::Label, ground,
+                     {Align::Center, VerticalAlign::Bottom});
     }
     PaintColumnLines(canvas, face.Top);
 }

@@ -19,9 +19,9 @@ void TBigDateRect::Paint(Canvas& canvas) const
 
     const TJulianDate date(Day);
     TRect free = Inset(TextGap(), TextGap());
-    free.Top += DrawRectText(canvas, date.DayOfYearText(), free, FontRole::Entry, {Align::Right}, fill);
+    free.Top += DrawRectText(canvas, date.DayOfYearText(), free, FontRole::Entry, fill, {Align::Right});
     free.Top += Fonts.Scaled(GapAboveWeekday);
-    free.Top += DrawRectText(canvas, WeekdayName(date.GetWeekday()), free, FontRole::Heading, {Align::Center}, fill);
-    free.Top += DrawRectText(canvas, std::to_string(date.GetDay()), free, FontRole::Title, {Align::Center}, fill);
-    DrawRectText(canvas, MonthName(date.GetMonth()), free, FontRole::Heading, {Align::Center}, fill);
+    free.Top += DrawRectText(canvas, WeekdayName(date.GetWeekday()), free, FontRole::Heading, fill, {Align::Center});
+    free.Top += DrawRectText(canvas, std::to_string(date.GetDay()), free, FontRole::Title, fill, {Align::Center});
+    DrawRectText(canvas, MonthName(date.GetMonth()), free, FontRole::Heading, fill, {Align::Center});
 }

@@ -56,6 +56,6 @@ void IVItemRect::PaintOccasion(Canvas& canvas, const TVitalTaskInfo& task) const
     const std::string_view occasion =
         task.Kind == TaskKind::Anniversary ? AnniversaryTypes[task.GetAnniversaryType()] : "Deadline";
     const TRect span = {Column(StartColumn).Left, Top, Column(StopColumn).Right, Bottom};
-    DrawRectText(canvas, occasion, span.Inset(TextGap(), 0), FontRole::LabelItalic, {Align::Center});
+    DrawRectText(canvas, occasion, span.Inset(TextGap(), 0), FontRole::LabelItalic, OwnGround(), {Align::Center});
     PaintSeparator(canvas, StopColumn);
 }

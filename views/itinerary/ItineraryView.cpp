@@ -34,8 +34,7 @@ void TItineraryView::SetDateRange(DayNumber start, DayNumber)
 
 void TItineraryView::ShowOnly(DayNumber day)
 {
-    StartDate = EndDate = day;
-    Container.SetRange(day, day);
+    SetShownRange(day, day);
 }
 
 void TItineraryView::MoveTo(DayNumber day)

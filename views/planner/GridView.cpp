@@ -25,21 +25,13 @@ TGridView::TGridView(TCalendarContainer& container)
 
 void TGridView::ShowDate(const TJulianDate& date)
 {
-    MoveTo(date.Julian());
-}
-
-void TGridView::SetDateRange(DayNumber start, DayNumber end)
-{
-    TimeGridView::SetDateRange(start, end);
-    Container.SetRange(StartDate, EndDate);
+    MoveTo(Container.AllowedOrFirst(date.Julian()));
 }
 
 void TGridView::ComputeRange()
 {
     const TJulianDate date(Container.CurrentDateOrToday());
-    StartDate = date.FirstOfMonth();
-    EndDate = date.LastOfMonth();
-    Container.SetRange(StartDate, EndDate);
+    SetShownRange(date.FirstOfMonth(), date.LastOfMonth());
 }
 
 void TGridView::MoveTo(DayNumber day)
@@ -65,9 +57,8 @@ void TGridView::BuildRects(Canvas& canvas, const TFontSet& fonts, TRect area, Re
 
 void TGridView::AddDayRows(RectBuilder& page, const SlotColumns& columns) const
 {
-    const DayNumber lastDay = std::min(EndDate, Container.LastAllowed);
-    std::vector<std::vector<TDateItem>> events = GatherTimedEvents(StartDate, lastDay);
-    for (DayNumber day = StartDate; day <= lastDay; ++day) {
+    std::vector<std::vector<TDateItem>> events = GatherTimedEvents(StartDate, EndDate);
+    for (DayNumber day = StartDate; day <= EndDate; ++day) {
         if (IsWeekend(day) && !Container.Prefs().Weekends)
             continue;
         page.AddRow<TGridRect>(RectActions{&GridBalloon, GridMenu}, columns, day, std::move(events[day - StartDate]));

@@ -8,7 +8,6 @@ public:
     explicit TGridView(TCalendarContainer& container);
 
     void ShowDate(const TJulianDate& date) override;
-    void SetDateRange(DayNumber start, DayNumber end) override;
     void BuildRects(Canvas& canvas, const TFontSet& fonts, TRect area, RectArray& rects) override;
 
 private:

@@ -21,8 +21,9 @@ void TDateRangeRect::Paint(Canvas& canvas) const
     canvas.DrawRectangle(*this, GetPen(ColorRole::Border), GetColor(ColorRole::Fill));
     if (SelFrom != NoDate)
         DrawSelection(canvas);
+    const FontRole labelFont = LabelFont();
     for (int column = 0; column < Columns->Count(); ++column)
-        DrawColumn(canvas, column);
+        DrawColumn(canvas, column, labelFont);
     DrawHeadings(canvas);
 }
 
@@ -30,6 +31,19 @@ bool TDateRangeRect::HoldsSelectionAt(TPoint point) const
 {
     const int column = Columns->ColumnOf(Columns->DateAtX(point.X));
     return SelFrom != NoDate && column >= Columns->ColumnOf(SelFrom) && column <= Columns->ColumnOf(SelTo);
+}
+
+// One font for every label, so that a wide one such as "May" does not stand out in a smaller one.
+FontRole TDateRangeRect::LabelFont() const
+{
+    std::vector<std::string> labels;
+    for (int column = 0; column < Columns->Count(); ++column)
+        labels.push_back(Label(column));
+    const int width = Columns->ColumnWidth() - TextGap();
+    std::vector<Fitting> fitting;
+    for (const std::string& label : labels)
+        fitting.push_back({label, width});
+    return FontToFit(fitting);
 }
 
 void TDateRangeRect::DrawSelection(Canvas& canvas) const
@@ -43,15 +57,13 @@ void TDateRangeRect::DrawSelection(Canvas& canvas) const
                         Prefs().GetHighlight());
 }
 
-void TDateRangeRect::DrawColumn(Canvas& canvas, int column) const
+void TDateRangeRect::DrawColumn(Canvas& canvas, int column, FontRole labelFont) const
 {
     const TRect box = ColumnBox(column);
     // Columns that were squeezed onto paper have no room for a label.
-    if (box.Width() >= FontHeight(FontRole::Label)) {
-        const std::string label = Label(column);
-        DrawRectText(canvas, label, box.Inset(0, Margin), FontToFit(label, box.Width() - TextGap()),
-                     {Align::Center, VerticalAlign::Bottom}, ColumnGround(column, true));
-    }
+    if (box.Width() >= FontHeight(FontRole::Label))
+        DrawRectText(canvas, Label(column), box.Inset(0, Margin), labelFont, ColumnGround(column, true),
+                     {Align::Center, VerticalAlign::Bottom});
 
     const int tickTop = StartsHeading(column) ? Top : Top + Height() / 2 - Margin;
     canvas.DrawLine({box.Left, tickTop}, {box.Left, Bottom}, GetPen(ColorRole::Lines));
@@ -81,7 +93,7 @@ void TDateRangeRect::DrawHeadings(Canvas& canvas) const
             TRect{left, inner.Top, left + font.TextWidth(heading), inner.Top + font.Height()}.Intersection(inner);
         const Color ground = ColumnGround(column, false);
         canvas.FillRect(area, ground);
-        DrawRectText(canvas, heading, area, FontRole::Label, {}, ground);
+        DrawRectText(canvas, heading, area, FontRole::Label, ground);
         free = area.Right + TextGap() * 2;
     }
 }

@@ -20,7 +20,8 @@ public:
 
 private:
     void DrawSelection(Canvas& canvas) const;
-    void DrawColumn(Canvas& canvas, int column) const;
+    FontRole LabelFont() const;
+    void DrawColumn(Canvas& canvas, int column, FontRole labelFont) const;
     void DrawHeadings(Canvas& canvas) const;
     Color ColumnGround(int column, bool isLowerLine) const;
 

@@ -33,7 +33,7 @@ bool TItemRect::HasMarks(const TVitalTaskInfo& task, const TimeColumns& columns)
 
 void TItemRect::Paint(Canvas& canvas) const
 {
-    canvas.FillRect(*this, Ground(GetColor(ColorRole::Background)));
+    canvas.FillRect(*this, OwnGround());
     const int lastLine = std::min(Left + Columns->Width(), Right - 1);
     for (int x = Left + Columns->ColumnWidth(); x <= lastLine; x += Columns->ColumnWidth())
         canvas.DrawLine({x, Top}, {x, Bottom}, GetPen(ColorRole::Lines));
@@ -125,7 +125,7 @@ void TItemRect::DrawPercentBox(Canvas& canvas, const TRect& between, int percent
 
 void TItemRect::DrawDescription(Canvas& canvas, std::string_view text, const TRect& marks, LabelSide side) const
 {
-    DrawLabel(canvas, text, marks.Inset(0, Margin), side, FontRole::Label, Ground(GetColor(ColorRole::Background)));
+    DrawLabel(canvas, text, marks.Inset(0, Margin), side, FontRole::Label, OwnGround());
 }
 
 int TItemRect::DateToX(DayNumber day) const

@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr int DaysPerMonth = 30;
 constexpr int LongestColumn = 92;
 
 int WidthOf(ZoomLevel level, int unit)
@@ -17,12 +16,22 @@ int ColumnsIn(TimeColumns::Room room, ZoomLevel level)
     return std::max(room.Width / WidthOf(level, room.Unit), 1);
 }
 
+// The months from the one of `start` to the one of `end`, both counted.
+int MonthsSpanned(DayNumber start, DayNumber end)
+{
+    const TJulianDate first(start);
+    const TJulianDate last(end);
+    return (last.GetYear() - first.GetYear()) * MonthsPerYear + last.GetMonth() - first.GetMonth() + 1;
+}
+
+// The fewest days to a column that bring every day from `start` to `end` into the room, and otherwise months where
+// they all fit. Months are counted, not estimated, so that the columns of a layout that were filled with months are
+// chosen again as months.
 ZoomLevel ChooseLevel(TimeColumns::Room room, DayNumber start, DayNumber end)
 {
-    const auto daysPerColumn = [&](ZoomLevel level) { return (end - start) / ColumnsIn(room, level) + 1; };
-    if (const int days = daysPerColumn(ZoomLevel::Day); days <= DaysPerWeek)
+    if (const int days = (end - start) / ColumnsIn(room, ZoomLevel::Day) + 1; days <= DaysPerWeek)
         return static_cast<ZoomLevel>(days);
-    return daysPerColumn(ZoomLevel::Month) < DaysPerMonth ? ZoomLevel::Month : ZoomLevel::Quarter;
+    return MonthsSpanned(start, end) <= ColumnsIn(room, ZoomLevel::Month) ? ZoomLevel::Month : ZoomLevel::Quarter;
 }
 
 // The first day of the column that comes `ahead` columns after the one for `day`.
@@ -39,30 +48,33 @@ DayNumber ColumnStart(ZoomLevel level, DayNumber day, int ahead)
 
 } // namespace
 
-TimeColumns::TimeColumns(ZoomLevel level, int unit, DayNumber start, DayNumber end)
+TimeColumns::TimeColumns(ZoomLevel level, Room room, DayNumber start, DayNumber end)
     : Level_(level)
-    , ColumnWidth_(WidthOf(level, unit))
+    , ColumnWidth_(WidthOf(level, room.Unit))
 {
-    FillColumnDates(start, end);
+    FillColumnDates(room, start, end);
 }
 
-void TimeColumns::FillColumnDates(DayNumber start, DayNumber end)
+void TimeColumns::FillColumnDates(Room room, DayNumber start, DayNumber end)
 {
-    start = std::clamp(start, TJulianDate::FirstDay, TJulianDate::LastDay);
-    end = std::clamp(end, start, TJulianDate::LastDay);
+    const DayNumber first = std::clamp(room.First, TJulianDate::FirstDay, TJulianDate::LastDay);
+    const DayNumber last = std::clamp(room.Last, first, TJulianDate::LastDay);
+    start = std::clamp(start, first, last);
+    end = std::clamp(end, start, last);
     for (int column = 0; column == 0 || ColumnDates.back() <= end; ++column)
-        ColumnDates.push_back(
-            std::clamp(ColumnStart(Level_, start, column), TJulianDate::FirstDay, TJulianDate::LastDay + 1));
+        ColumnDates.push_back(std::clamp(ColumnStart(Level_, start, column), first, last + 1));
 }
 
 TimeColumns TimeColumns::Filling(Room room, DayNumber start, ZoomLevel level)
 {
-    return TimeColumns(level, room.Unit, start, start + ColumnsIn(room, level) * LongestColumn).CutTo(room.Width);
+    return TimeColumns(level, room, start, start + ColumnsIn(room, level) * LongestColumn).CutTo(room.Width);
 }
 
 TimeColumns TimeColumns::Fitting(Room room, DayNumber start, DayNumber end)
 {
-    return TimeColumns(ChooseLevel(room, start, std::max(start, end)), room.Unit, start, end).CutTo(room.Width);
+    start = std::clamp(start, room.First, room.Last);
+    end = std::clamp(end, start, room.Last);
+    return TimeColumns(ChooseLevel(room, start, end), room, start, end).CutTo(room.Width);
 }
 
 TimeColumns TimeColumns::Refitted(Room room) const
@@ -81,10 +93,10 @@ TimeColumns TimeColumns::Spread(Room room) const
 
 TimeColumns TimeColumns::Relevelled(Room room) const
 {
-    // The automatic choice only estimates, and would turn months that still fit into quarters.
+    // Columns that still fit keep their level, unless a finer one fits as well.
     const ZoomLevel chosen = ChooseLevel(room, FirstDay(), LastDay());
     const bool stillFits = Count() <= ColumnsIn(room, Level_);
-    return {stillFits ? std::min(chosen, Level_) : chosen, room.Unit, FirstDay(), LastDay()};
+    return {stillFits ? std::min(chosen, Level_) : chosen, room, FirstDay(), LastDay()};
 }
 
 TimeColumns TimeColumns::CutTo(int width) const

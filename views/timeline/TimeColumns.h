@@ -5,13 +5,16 @@
 
 #include <vector>
 
-// The time axis of one timeline layout: at least one column, all equally wide, within the range of TJulianDate.
+// The time axis of one timeline layout: at least one column, all equally wide, within the days that it may show.
 class TimeColumns {
 public:
-    // What a layout has for its columns. A column is two or three units wide.
+    // What a layout has for its columns. A column is two or three units wide. The columns begin and end within the
+    // days from First to Last, which lie within the range of TJulianDate.
     struct Room {
         int Width;
         int Unit;
+        DayNumber First = TJulianDate::FirstDay;
+        DayNumber Last = TJulianDate::LastDay;
     };
 
     // As many columns as there is room for.
@@ -39,9 +42,9 @@ public:
     int DateToX(DayNumber day) const;
 
 private:
-    TimeColumns(ZoomLevel level, int unit, DayNumber start, DayNumber end);
+    TimeColumns(ZoomLevel level, Room room, DayNumber start, DayNumber end);
 
-    void FillColumnDates(DayNumber start, DayNumber end);
+    void FillColumnDates(Room room, DayNumber start, DayNumber end);
     TimeColumns Relevelled(Room room) const;
     TimeColumns CutTo(int width) const;
 

@@ -44,7 +44,7 @@ void TTimeLineView::ShowNext()
 {
     // The day after a lone month or quarter begins would lead to the same column again.
     const DayNumber next = (Columns->Count() > 1 ? EndDate : Columns->LastDay()) + 1;
-    if (next > std::min(Container.LastAllowed, TJulianDate::LastDay))
+    if (next > Container.LastAllowed)
         Beep();
     else
         ShowFrom(next, Columns->Level());
@@ -89,7 +89,8 @@ void TTimeLineView::ShowRange(DayNumber start, DayNumber end)
 void TTimeLineView::BuildRects(Canvas& canvas, const TFontSet& fonts, TRect area, RectArray& rects)
 {
     RectBuilder page(*this, canvas, fonts, area, rects);
-    const TimeColumns::Room room = {area.Width(), std::max(fonts.DigitWidth(), 1)};
+    const TimeColumns::Room room = {area.Width(), std::max(fonts.DigitWidth(), 1), Container.FirstAllowed,
+                                    Container.LastAllowed};
     if (page.IsForScreen) {
         Ruler = nullptr;
         AnchorX.reset();
@@ -120,8 +121,7 @@ void TTimeLineView::SetupColumns(TimeColumns::Room room)
     if (!Chosen && Container.isVisible() && Columns->Width() <= room.Width)
         Chosen = *Columns;
 
-    EndDate = std::max(Columns->FirstDayOf(Columns->Count() - 1), StartDate);
-    Container.SetRange(StartDate, EndDate);
+    SetShownRange(StartDate, Columns->FirstDayOf(Columns->Count() - 1));
     Container.TimelineZoom = Columns->Level();
 }
 

@@ -214,12 +214,15 @@ TEST(ColorSchemeCtrl, WritesInTheTextColourOnlyWhereTheViewsWould)
         SchemeColors Colors;
         Color Monday;
         Color Phase;
+        Color Day;
     } cases[] = {
-        {"Black and White", {47, 31, 7, 39, 7, 23, 7}, Black, Black},
-        {"Forest", {3, 10, 7, 31, 39, 26, 7}, Black, Black},
-        {"Nightmare", {7, 8, 39, 31, 39, 31, 39}, text, Black},
+        {"Black and White", {47, 31, 7, 39, 7, 23, 7}, Black, Black, Black},
+        {"Forest", {3, 10, 7, 31, 39, 26, 7}, Black, Black, White},
+        {"Desert", {0, 17, 7, 31, 39, 33, 7}, Black, Black, text},
+        {"Majesty", {6, 22, 7, 31, 39, 38, 7}, Black, Black, text},
+        {"Nightmare", {7, 8, 39, 31, 39, 31, 39}, text, Black, text},
     };
-    for (const auto& [scheme, colors, monday, phase] : cases) {
+    for (const auto& [scheme, colors, monday, phase, day] : cases) {
         SCOPED_TRACE(scheme);
         TColorSchemeCtrl sample;
         sample.SetColors(colors);
@@ -227,7 +230,7 @@ TEST(ColorSchemeCtrl, WritesInTheTextColourOnlyWhereTheViewsWould)
         sample.Paint(canvas);
         EXPECT_EQ(canvas.Find("Monday").Ink, monday);
         EXPECT_EQ(canvas.Find("Phase").Ink, phase);
-        EXPECT_EQ(canvas.Find("10").Ink, TColorSet::PaletteEntry(colors[4]));
+        EXPECT_EQ(canvas.Find("10").Ink, day);
     }
 }
 

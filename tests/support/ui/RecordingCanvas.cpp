@@ -7,7 +7,7 @@
 void RecordingCanvas::DrawTextLine(const TextLine& line, const Font& font, Color ink)
 {
     const TRect cell = TRect{0, 0, font.TextWidth(line.Text), font.Height()}.Moved(line.Origin.X, line.Origin.Y);
-    Texts.push_back({std::string(line.Text), cell, font, ink, line.Clip});
+    Texts.push_back({std::string(line.Text), cell, font, ink, line.Clip, Drawn++});
 }
 
 std::vector<std::string> RecordingCanvas::Strings() const
@@ -34,6 +34,18 @@ std::vector<TRect> RecordingCanvas::BoxesFilledWith(Color fill) const
             areas.push_back(box.Area);
     }
     return areas;
+}
+
+std::optional<Color> RecordingCanvas::GroundOf(const DrawnText& text) const
+{
+    const TRect seen = text.Clip ? text.Cell.Intersection(*text.Clip) : text.Cell;
+    const TPoint middle = {(seen.Left + seen.Right) / 2, (seen.Top + seen.Bottom) / 2};
+    std::optional<Color> ground;
+    for (const DrawnBox& box : Boxes) {
+        if (box.Order < text.Order && box.Area.Contains(middle))
+            ground = box.Fill;
+    }
+    return ground;
 }
 
 std::ostream& operator<<(std::ostream& out, const TPoint& point)

@@ -122,8 +122,102 @@ TEST_F(CalendarView, AChosenRangeIsCutToSevenRowsAndMovesStopAtTheLimits)
     view.ShowNext();
     view.ShowDate(TJulianDate(1, 20, 1927));
     view.ShowPrevious();
+    EXPECT_EQ(User.Beeps, 1);
+    EXPECT_EQ(Container.GetRange(), (DateRange{TJulianDate::FirstDay, TJulianDate::FirstDay}));
+    view.ShowPrevious();
     EXPECT_EQ(User.Beeps, 2);
-    EXPECT_EQ(Container.GetRange()->Start, Date(1927, 1, 1));
+}
+
+TEST_F(CalendarView, OnlyTheDaysThatADateCanHoldAreLaidOutOrChosen)
+{
+    // Ten years from today lie beyond them.
+    Now.Set({2100, 1, 1, 9});
+    TCalendarContainer container(Host);
+    EXPECT_EQ(container.FirstAllowed, TJulianDate::FirstDay);
+    EXPECT_EQ(container.LastAllowed, TJulianDate::LastDay);
+    ShowAndActivate(container);
+    container.resize(720, 658);
+
+    const struct {
+        ViewKind Kind;
+        DayNumber On;
+        std::vector<DayNumber> Days;
+        const char* Title;
+    } cases[] = {
+        {ViewKind::Monthly, Date(2106, 6, 3), {Date(2106, 6, 1), Date(2106, 6, 5)}, "Calendar for June, 2106"},
+        {ViewKind::Weekly, Date(2106, 6, 3), {Date(2106, 5, 30), Date(2106, 6, 5)}, "Week of 30 May"},
+        {ViewKind::Weekly, Date(1927, 1, 1), {TJulianDate::FirstDay, Date(1927, 1, 1)}, "Week of 31 December"},
+        {ViewKind::Monthly,
+         Date(1926, 12, 31),
+         {TJulianDate::FirstDay, TJulianDate::FirstDay},
+         "Calendar for December, 1926"},
+    };
+    for (const auto& [kind, on, days, title] : cases) {
+        SCOPED_TRACE(TJulianDate(on).FormatLong());
+        container.SetCurrentDate(on);
+        container.SetView(kind);
+        TCView& view = *container.View();
+        EXPECT_EQ(container.GetRange(), (DateRange{days.front(), days.back()}));
+        std::vector<DayNumber> cells;
+        for (const auto& rect : view.GetRects()) {
+            if (rect->Kind() == RectKind::Date)
+                cells.push_back(rect->Date());
+        }
+        EXPECT_EQ(cells.front(), days.front());
+        EXPECT_EQ(cells.back(), days.back());
+        EXPECT_EQ(cells.size(), static_cast<size_t>(days.back() - days.front() + 1));
+        EXPECT_THAT(Painted(&view).Strings(), Contains(title));
+
+        const int beeps = User.Beeps;
+        on > Date(2000, 1, 1) ? view.ShowNext() : view.ShowPrevious();
+        EXPECT_EQ(User.Beeps, beeps + 1);
+    }
+
+    container.ChangeRange(Date(2106, 5, 20), NoDate);
+    container.ChangeRange(NoDate, Date(2106, 7, 31));
+    EXPECT_EQ(container.GetRange(), (DateRange{Date(2106, 5, 20), TJulianDate::LastDay}));
+    container.ChangeRange(Date(1926, 12, 1), NoDate);
+    EXPECT_EQ(container.GetRange()->Start, TJulianDate::FirstDay);
+}
+
+// Neighbouring cells share their border pixel, where a bar that begins the next day has its first.
+TEST_F(CalendarView, ADayShowsTheWholeLinesOfItsEntriesThatFitAboveItsOwnBars)
+{
+    const std::string meeting = "Meeting of the whole committee on the budget for next year";
+    const Font& entry = Container.Fonts()[FontRole::Entry];
+    for (const TSize window : {TSize{640, 600}, TSize{1024, 600}, TSize{1600, 1200}}) {
+        for (int over = 0; over <= 3; ++over) {
+            SCOPED_TRACE(testing::Message() << window.Width << " x " << window.Height << ", bars over it " << over);
+            std::vector<AssignedTask> tasks(3, Phase("Next", InMarch(9), InMarch(12)));
+            for (int phase = 0; phase < over; ++phase)
+                tasks.push_back(Phase("Over", InMarch(7), InMarch(8)));
+            tasks.push_back(Event(meeting, InMarch(8), 900));
+            Open(tasks);
+            Prefs.WordWrap = true;
+            Show(ViewKind::Monthly, window);
+
+            const TRect cell = CellOf(InMarch(8));
+            int foot = cell.Bottom;
+            for (const TRect& bar : RectsOf(RectKind::PhaseBar)) {
+                if (bar.Left < cell.Right - 1 && bar.Right > cell.Left + 1)
+                    foot = std::min(foot, bar.Top);
+            }
+            const RecordingCanvas canvas = Painted();
+            int lines = 0;
+            for (const RecordingCanvas::DrawnText& text : canvas.Texts) {
+                if (!cell.Contains(CenterOf(text.Cell)) || ("09:00a " + meeting).find(text.Text) == std::string::npos)
+                    continue;
+                ++lines;
+                EXPECT_LE(text.Cell.Bottom, foot) << text.Text;
+                EXPECT_TRUE(!text.Clip || (text.Clip->Top <= text.Cell.Top && text.Clip->Bottom >= text.Cell.Bottom))
+                    << text.Text;
+            }
+            const int roomBelowNumber = foot - canvas.Find("8").Cell.Bottom;
+            if (roomBelowNumber >= entry.Height() + 2 * Container.Fonts().Scaled(2)) {
+                EXPECT_GT(lines, 0);
+            }
+        }
+    }
 }
 
 TEST_F(CalendarView, ADayListsOneAnniversaryThenEventsByTimeThenDeadlines)

@@ -298,3 +298,41 @@ TEST_F(EveryView, EnterTheMenuKeyAndShiftF10OpenTheMenuOfTheSelectionBesideItAft
         }
     }
 }
+
+using Legibility = ViewTest;
+
+TEST_F(Legibility, EveryTextCanBeReadOnWhatLiesBehindItInEveryScheme)
+{
+    const DayNumber day = Today();
+    TaskRecord key = Event("Key", day, 1400);
+    key.Flags |= TaskFlag::KeyEvent;
+    Open({{Event("Staff", day, 900, 1030), "Ann"},
+          key,
+          Deadline("Due", day),
+          Anniversary("Wed", day - 3650),
+          Phase("Build", day - 2, day + 3),
+          ActionItem("Act", day - 1, day + 4)});
+    const struct {
+        ViewKind Kind;
+        bool Horizontal;
+    } views[] = {
+        {ViewKind::Monthly, true},    {ViewKind::Weekly, true},    {ViewKind::Weekly, false},
+        {ViewKind::Timeline, true},   {ViewKind::Itinerary, true}, {ViewKind::Planner, true},
+        {ViewKind::ActionList, true},
+    };
+    for (int scheme = 1; scheme < TColorSet::SchemeCount; ++scheme) {
+        Prefs.Colors = *TColorSet().GetSchemeColors(scheme);
+        for (const auto& [kind, horizontal] : views) {
+            Prefs.Horizontal = horizontal;
+            Show(kind, {800, 600});
+            const RecordingCanvas canvas = Painted();
+            for (const RecordingCanvas::DrawnText& text : canvas.Texts) {
+                const std::optional<Color> ground = canvas.GroundOf(text);
+                if (ground && text.Text.find_first_not_of(' ') != std::string::npos) {
+                    EXPECT_GE(Contrast(text.Ink, *ground), LegibleContrast)
+                        << TColorSet::GetSchemeName(scheme) << ", view " << static_cast<int>(kind) << ", " << text.Text;
+                }
+            }
+        }
+    }
+}

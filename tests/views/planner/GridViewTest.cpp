@@ -46,6 +46,25 @@ TEST_F(GridView, AChosenRangeGivesWayToWholeMonthsUpToTheLimits)
     EXPECT_THAT(RectsOf(RectKind::GridRow), SizeIs(14));
 }
 
+TEST_F(GridView, ItsTitleNamesTheDaysOfItsRowsAndItGoesNoFurtherThanTheLastAllowedDay)
+{
+    TCView& view = Show(ViewKind::Planner);
+    const DayNumber last = Container.LastAllowed;
+    ASSERT_EQ(last, Date(2006, 3, 14));
+    view.ShowDate(TJulianDate(last));
+    EXPECT_EQ(Container.GetRange(), (DateRange{Date(2006, 3, 1), last}));
+    EXPECT_THAT(Painted().Strings(), testing::Contains("Planner for Mar 1, 2006 to Mar 14, 2006"));
+    EXPECT_THAT(RectsOf(RectKind::GridRow), SizeIs(14));
+
+    Container.ChangeRange(Date(2006, 4, 3), NoDate);
+    EXPECT_EQ(Container.GetRange(), (DateRange{last, last}));
+    EXPECT_THAT(Painted().Strings(), testing::Contains("Planner for Mar 14, 2006 to Mar 14, 2006"));
+    EXPECT_THAT(RectsOf(RectKind::GridRow), SizeIs(1));
+    view.ShowNext();
+    EXPECT_EQ(User.Beeps, 1);
+    EXPECT_EQ(Container.GetRange(), (DateRange{last, last}));
+}
+
 TEST_F(GridView, ARowSelectsItsDayAndZoomsIt)
 {
     Show(ViewKind::Planner);

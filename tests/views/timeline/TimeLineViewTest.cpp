@@ -79,6 +79,7 @@ TEST(TimeColumns, TheLevelIsTheFinestAtWhichTheRangeFits)
         {Date(1996, 6, 30), ZoomLevel{4}, 31, Date(1996, 6, 29)},
         {Date(1996, 10, 31), ZoomLevel::Week, 35, Date(1996, 10, 25)},
         {Date(1996, 11, 1), ZoomLevel::Month, 9, Date(1996, 11, 1)},
+        {Date(1998, 1, 1), ZoomLevel::Month, 23, Date(1998, 1, 1)},
         {Date(1998, 2, 1), ZoomLevel::Quarter, 9, Date(1998, 1, 1)},
         {Date(2050, 1, 1), ZoomLevel::Quarter, 35, Date(2004, 7, 1)},
     };
@@ -254,6 +255,52 @@ TEST_F(TimeLineView, OnlyAnotherWidthChangesTheLevelAndComingBackRestoresIt)
     Container.resize(size);
     EXPECT_EQ(Container.TimelineZoom, ZoomLevel::Month);
     EXPECT_EQ(Container.GetRange(), months);
+}
+
+// As the End pop-up does when Esc closes it.
+TEST_F(TimeLineView, ChoosingTheEndThatItShowsLeavesItsColumnsAsTheyAre)
+{
+    for (const int width : {630, 1134, 1600}) {
+        SCOPED_TRACE(width);
+        Show(ViewKind::Timeline, {width, 480});
+        Container.TimelineZoom = ZoomLevel::Month;
+        Container.SetView(ViewKind::Timeline);
+        const std::optional<DateRange> range = Container.GetRange();
+        const std::vector<std::string> labels = RectPainted(RectKind::Date).Strings();
+
+        Container.ChangeRange(NoDate, range->End);
+        Click(OnRuler(1));
+        EXPECT_EQ(Container.TimelineZoom, ZoomLevel::Month);
+        EXPECT_EQ(Container.GetRange(), range);
+        EXPECT_EQ(RectPainted(RectKind::Date).Strings(), labels);
+    }
+}
+
+TEST_F(TimeLineView, EveryLabelOfTheRulerTakesTheSameFont)
+{
+    ShowFrom(Date(1996, 1, 1), ZoomLevel::Month, 12 * MonthWidth);
+    const RecordingCanvas ruler = RectPainted(RectKind::Date);
+    const Font& january = ruler.Find("Jan").Face;
+    for (const RecordingCanvas::DrawnText& text : ruler.Texts) {
+        if (text.Text != "1996") {
+            EXPECT_EQ(text.Face.Height(), january.Height()) << text.Text;
+        }
+    }
+}
+
+TEST_F(TimeLineView, ItsColumnsEndOnTheLastAllowedDay)
+{
+    ASSERT_EQ(Container.LastAllowed - 400, Date(2005, 2, 7));
+    const struct {
+        ZoomLevel Level;
+        size_t Columns;
+    } cases[] = {{ZoomLevel::Week, 58}, {ZoomLevel::Month, 14}, {ZoomLevel::Quarter, 5}};
+    for (const auto& [level, columns] : cases) {
+        ShowFrom(Container.LastAllowed - 400, level, 1600);
+        EXPECT_EQ(Container.GetRange()->Start, Container.LastAllowed - 400);
+        EXPECT_LE(Container.GetRange()->End, Container.LastAllowed);
+        EXPECT_EQ(RectPainted(RectKind::Date).Paths.size(), columns) << "A tick for each column";
+    }
 }
 
 TEST_F(TimeLineView, NextAndPreviousAlwaysMove)
