@@ -236,3 +236,23 @@ TEST_F(TableEditor, WhicheverCallFailsASecondTryEndsWithOneTaskAndOneAssignee)
         }
     }
 }
+
+TEST_F(TableEditor, DeletingARecurringTaskSaysThatEveryOccurrenceGoes)
+{
+    TaskRecord weekly = Event("Weekly", Day);
+    weekly.Recurrence = {0x1F404};
+    Open({weekly, Event("Once", Day)});
+    Edit(Given(1), [&] {
+        Click("Delete", Answer::No);
+        Click(">");
+        Press(Qt::Key_PageDown, Qt::ControlModifier);
+        ClickButton(*Editor, "Days of Week");
+        ClickButton(*Editor, "Saturday");
+        Click("Delete", Answer::No);
+        Press(Qt::Key_Escape);
+    });
+    EXPECT_THAT(User.TakeTexts(), ElementsAre("Delete the recurring event \"Weekly\" and every one of its occurrences "
+                                              "from the calendar?  Its days cannot be deleted one at a time.",
+                                              "Are you sure you want to delete this record?"));
+    EXPECT_THAT(Host.Posted, IsEmpty());
+}
