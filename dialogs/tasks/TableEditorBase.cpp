@@ -168,6 +168,8 @@ bool TableEditorBase::SaveRecord()
     if (!(IsNew() ? DataBase.InsertRecord(record) : DataBase.UpdateRecord(record)))
         return false;
     Shown = record;
+    // A new record has its id only now, and the arrows step from it as from any record shown.
+    Position = record.Id;
 
     // The record is in the file now, so the views must hear of it even if the rest fails and has to be tried again.
     const bool isComplete = AfterSave(record.Id);

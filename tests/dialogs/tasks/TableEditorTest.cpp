@@ -237,6 +237,27 @@ TEST_F(TableEditor, WhicheverCallFailsASecondTryEndsWithOneTaskAndOneAssignee)
     }
 }
 
+TEST_F(TableEditor, TheArrowsStepFromTheRecordJustSaved)
+{
+    Open({Event("A", Day), Event("B", Day), Event("C", Day)});
+    Edit({.Mode = EditMode::GivenRecord, .Id = 1, .StartDate = Day}, [&] {
+        Click("New");
+        Type("D");
+        Click("<", Answer::Yes);
+        EXPECT_EQ(TextOf("description"), "C");
+
+        Click("New");
+        Type("E");
+        Click("New", Answer::Yes);
+        Click(">");
+        EXPECT_EQ(User.Beeps, 1) << "Nothing comes after E";
+        Click("<");
+        EXPECT_EQ(TextOf("description"), "D");
+        Click("Close");
+    });
+    EXPECT_THAT(Host.Posted, ElementsAre(Saved(4), Saved(5)));
+}
+
 TEST_F(TableEditor, DeletingARecurringTaskSaysThatEveryOccurrenceGoes)
 {
     TaskRecord weekly = Event("Weekly", Day);
