@@ -52,6 +52,13 @@ constexpr std::pair<TextId, std::string_view> Texts[] = {
     {TextId::BadTimeFormat, "A time was entered in an invalid format.  All times should be in the form HH:MM. Military "
                             "time (i.e. 20:30, vice 8:30) is permitted."},
     {TextId::BadYear, "The year specified is not valid.  It must have two digits."},
+    {TextId::NoWeekdayChosen, "No day of the week is chosen.  Choose at least one day on which the task recurs."},
+    {TextId::NoWeekChosen, "No week of the month is chosen.  Choose at least one week in which the task recurs."},
+    {TextId::NoMonthChosen, "No month is chosen.  Choose at least one month in which the task recurs."},
+    {TextId::RecurrenceEndsBeforeStart,
+     "The ending date of the recurrence is before the task's date.  It must be on or after the day the task begins."},
+    {TextId::NoRecurrenceDay, "The task would recur on no day from its date to the ending date.  Choose a later "
+                              "ending date or other days."},
     {TextId::EndDateBeforeStart, "The ending date in the range you specified was prior to the starting date.  The "
                                  "start date must be at least one day before the end date."},
 };

@@ -42,6 +42,11 @@ enum class [[nodiscard]] TextId {
     BadMinute = 10109,
     BadTimeFormat = 10110,
     BadYear = 10111,
+    NoWeekdayChosen = 10112,
+    NoWeekChosen = 10113,
+    NoMonthChosen = 10114,
+    RecurrenceEndsBeforeStart = 10115,
+    NoRecurrenceDay = 10116,
     EndDateBeforeStart = 10201,
 };
 

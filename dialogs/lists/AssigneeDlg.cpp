@@ -25,6 +25,19 @@ std::optional<std::string> AskForName(const std::string& name, QWidget* parent)
     return form.name->GetText();
 }
 
+// There is no undo, so an assignee who has tasks goes only when the user says so.
+bool MayDelete(TDataBase& database, const AssigneeRecord& assignee, QWidget* owner)
+{
+    const size_t tasks = database.TasksLinkedTo(assignee.Id);
+    if (tasks == 0)
+        return true;
+    const QString text = QString("%1 is the assignee of %2 %3, which will have no assignee afterwards.  Delete %1?")
+                             .arg(QString("\"%1\"").arg(FromCalendarText(assignee.Name)))
+                             .arg(tasks)
+                             .arg(tasks == 1 ? "task" : "tasks");
+    return ShowMessage(owner, {"Delete Assignee", text, BoxIcon::Question, BoxButtons::YesNoCancel}) == Answer::Yes;
+}
+
 } // namespace
 
 TAssigneeDlg::TAssigneeDlg(TDataBase& database, QWidget* parent)
@@ -58,8 +71,13 @@ void TAssigneeDlg::CmEdit()
 void TAssigneeDlg::CmDelete()
 {
     const std::optional<RecordId> id = Form->names->SelectedId();
+    if (!id)
+        return;
+    const std::optional<AssigneeRecord> assignee = DataBase.ReadRecord<AssigneeRecord>(*id);
+    if (!assignee || !MayDelete(DataBase, *assignee, this))
+        return;
     // No other name is selected afterwards, or a double click on Delete would delete two.
-    if (id && DataBase.DeleteRecord<AssigneeRecord>(*id))
+    if (DataBase.DeleteRecord<AssigneeRecord>(*id))
         FillList(NoRecord);
 }
 

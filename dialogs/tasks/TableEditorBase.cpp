@@ -2,6 +2,7 @@
 
 #include "platform/ui/Desktop.h"
 #include "resources/forms/ui_TaskEditorButtons.h"
+#include "views/core/DeleteQuestion.h"
 
 #include <QCloseEvent>
 
@@ -15,10 +16,12 @@ Answer AskSaveChanges(QWidget* owner)
                         BoxIcon::Question, BoxButtons::YesNoCancel});
 }
 
-Answer AskDelete(QWidget* owner)
+// About the record as it is stored, since that is what goes, whatever the pages show by now.
+Answer AskDelete(QWidget* owner, const TaskRecord& stored, bool isNew)
 {
-    return ShowMessage(owner, {"Delete Record", "Are you sure you want to delete this record?", BoxIcon::None,
-                               BoxButtons::YesNoCancel});
+    const MessageBox plain = {"Delete Record", "Are you sure you want to delete this record?", BoxIcon::None,
+                              BoxButtons::YesNoCancel};
+    return ShowMessage(owner, isNew ? plain : DeleteQuestion(TVitalTaskInfo(OwnFile, stored, {}), plain));
 }
 
 } // namespace
@@ -71,7 +74,7 @@ void TableEditorBase::CmNew()
 
 void TableEditorBase::CmDelete()
 {
-    if (AskDelete(this) != Answer::Yes)
+    if (AskDelete(this, Shown, IsNew()) != Answer::Yes)
         return;
     if (!IsNew())
         Messages.Post({.Id = WM_TASK_DELETED, .Task = Shown.Id});
@@ -165,6 +168,8 @@ bool TableEditorBase::SaveRecord()
     if (!(IsNew() ? DataBase.InsertRecord(record) : DataBase.UpdateRecord(record)))
         return false;
     Shown = record;
+    // A new record has its id only now, and the arrows step from it as from any record shown.
+    Position = record.Id;
 
     // The record is in the file now, so the views must hear of it even if the rest fails and has to be tried again.
     const bool isComplete = AfterSave(record.Id);

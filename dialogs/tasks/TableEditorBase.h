@@ -55,6 +55,6 @@ private:
     [[nodiscard]] bool SaveRecord();
 
     TaskRecord Shown;
-    // The record read last. The database's own cursor will not do, as the main window reads records too.
+    // The record read or saved last. The database's own cursor will not do, as the main window reads records too.
     RecordId Position = NoRecord;
 };

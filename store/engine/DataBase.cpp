@@ -4,6 +4,7 @@
 #include "store/engine/DbFile.h"
 #include "store/engine/DbRecords.h"
 
+#include <set>
 #include <unordered_map>
 
 namespace {
@@ -243,6 +244,16 @@ void TDataBase::RemoveLinksTo(RecordId assignee)
     SetDeleteTables<AssigneeRecord>(assignee);
     DbRemoveLinks(DeleteCursor);
     SetDirty();
+}
+
+size_t TDataBase::TasksLinkedTo(RecordId assignee) const
+{
+    std::set<RecordId> tasks;
+    for (const TaskAssigneeLink& link : IdxAllLinks(Descriptor->Links)) {
+        if (link.Assignee == assignee)
+            tasks.insert(link.Task);
+    }
+    return tasks.size();
 }
 
 template<class Record>

@@ -83,6 +83,8 @@ public:
     void RemoveLink(RecordId task, RecordId assignee);
     void RemoveAllLinks(RecordId task);
     void RemoveLinksTo(RecordId assignee);
+    // How many tasks are linked to the assignee.
+    size_t TasksLinkedTo(RecordId assignee) const;
 
 private:
     // The read cursor keeps its id; the other two start afresh.

@@ -32,7 +32,7 @@ int RoundUp(int value, int step)
 }
 
 // A rule that no date satisfies is known as such from the start, so that no search runs through the years for one.
-bool CanMatch(RecurrenceMethod method, const Rule& rule)
+bool CanMatchBy(RecurrenceMethod method, const Rule& rule)
 {
     if (method == RecurrenceMethod::DaysOfWeek)
         return (rule.Mask & AllWeekdays) && (rule.Mask & AllWeeks);
@@ -73,6 +73,11 @@ RecurrenceMethod MethodOf(const RecurrenceRule& rule)
     return rule.Mask & Rule::DayOfMonth ? DayOfMonth : None;
 }
 
+bool CanMatch(const RecurrenceRule& rule)
+{
+    return CanMatchBy(MethodOf(rule), rule);
+}
+
 Occurrences::Occurrences(const RecurrenceRule& rule, DayNumber start, DayNumber limit)
     : Method(MethodOf(rule))
     , Mask(rule.Mask)
@@ -85,7 +90,7 @@ Occurrences::Occurrences(const RecurrenceRule& rule, DayNumber start, DayNumber 
         Number *= DaysPerWeek;
     if ((Method == Days || Method == Months) && Number < 1)
         Method = Once;
-    if (Start == NoDate || !CanMatch(Method, rule))
+    if (Start == NoDate || !CanMatchBy(Method, rule))
         Method = None;
 }
 
@@ -173,6 +178,15 @@ DayNumber Occurrences::SeekDayOfMonth(DayNumber first, DayNumber last) const
             return day;
     }
     return NoDate;
+}
+
+DayNumber FirstOccurrence(const RecurrenceRule& rule, DayNumber start)
+{
+    // As in the expansion, a yearly rule has no ending date.
+    const RecurrenceMethod method = MethodOf(rule);
+    const bool isYearly = method == RecurrenceMethod::YearlyByDate || method == RecurrenceMethod::YearlyByWeekday;
+    const DayNumber limit = isYearly ? TJulianDate::LastDay : rule.LastDayUpTo(TJulianDate::LastDay);
+    return Occurrences(rule, start, limit).Next(start);
 }
 
 Occurrences ExpandRecurrence(const RecurrenceRule& rule, DayNumber start, DayNumber today)

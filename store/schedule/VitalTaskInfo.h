@@ -52,6 +52,8 @@ public:
     DayNumber NextOccurrence(DayNumber day) const { return Dates.Next(day); }
     bool OccursOn(DayNumber day) const { return OccursBetween(day, day); }
     bool OccursBetween(DayNumber first, DayNumber last) const { return Dates.FirstBetween(first, last) != NoDate; }
+    // Whether its rule may give more than one date, so that deleting it takes more than one day.
+    bool Recurs() const { return Dates.Recurs(); }
 
     std::string GetStartTimeText() const;
     std::string GetEndTimeText() const;

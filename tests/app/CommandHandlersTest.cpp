@@ -192,8 +192,9 @@ TEST_F(CommandHandlers, TasksFollowARenamedAssigneeAndOutliveADeletedOne)
 {
     StartWith({{Lunch, "Ann"}, {Event("Swim", Today()), "Bob"}});
     Run(Command::ViewWeekly);
-    Run(Command::AssigneeList, [](QWidget& dialog) {
+    Run(Command::AssigneeList, [&](QWidget& dialog) {
         ClickRow(dialog, "Bob");
+        User.Answers = {Answer::Yes};
         ClickButton(dialog, "Delete");
         ClickRow(dialog, "Ann");
         WithModal([&] { ClickButton(dialog, "Edit..."); },

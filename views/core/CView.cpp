@@ -3,6 +3,7 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/PainterCanvas.h"
 #include "views/core/CalendarContainer.h"
+#include "views/core/DeleteQuestion.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -342,11 +343,16 @@ void TCView::DeleteSelectedTask()
     const TaskKey key = Container.SelectedTask();
     if (key.Id == NoRecord)
         return;
-    const MessageBox question = {"Delete", "Delete selected event from calendar?", BoxIcon::Question,
-                                 BoxButtons::YesNoCancel};
-    if (key.File != OwnFile)
+    if (key.File != OwnFile) {
         RefuseSharedTask(this, "delete", "deleted");
-    else if (ShowMessage(this, question) == Answer::Yes)
+        return;
+    }
+    // The text says "event" for every kind.
+    MessageBox question = {"Delete", "Delete selected event from calendar?", BoxIcon::Question,
+                           BoxButtons::YesNoCancel};
+    if (const TVitalTaskInfo* task = Container.FindTask(key))
+        question = DeleteQuestion(*task, question);
+    if (ShowMessage(this, question) == Answer::Yes)
         Container.App.Post({.Id = WM_TASK_DELETED, .Task = key.Id});
 }
 

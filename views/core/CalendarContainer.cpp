@@ -5,6 +5,7 @@
 #include "platform/ui/TextConversion.h"
 #include "views/actions/ActionView.h"
 #include "views/calendar/CalendarView.h"
+#include "views/core/KindName.h"
 #include "views/itinerary/ItineraryView.h"
 #include "views/itinerary/PopupView.h"
 #include "views/planner/GridView.h"
@@ -32,22 +33,6 @@ ViewKind KnownKind(ViewKind stored)
             return static_cast<ViewKind>(bit);
     }
     return ViewKind::Monthly;
-}
-
-const char* KindName(TaskKind kind)
-{
-    switch (kind) {
-    case TaskKind::Anniversary:
-        return "Anniversary";
-    case TaskKind::Event:
-        return "Event";
-    case TaskKind::Deadline:
-        return "Deadline";
-    case TaskKind::Phase:
-        return "Phase";
-    default:
-        return "Action Item";
-    }
 }
 
 QString DescribeDay(DayNumber day)

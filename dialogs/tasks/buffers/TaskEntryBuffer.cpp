@@ -51,7 +51,7 @@ void TaskEntryBuffer::Store(TaskRecord& record) const
     }
     if (HasRecurrencePage())
         record.Recurrence = Recurrence.EncodeRecurrence();
-    else if (Kind == TaskKind::Anniversary && Recurrence.Method == RecurrenceMethod::NonRecurring)
+    else if (Kind == TaskKind::Anniversary && Recurrence.Method == MethodChoice::NonRecurring)
         record.Recurrence.Mask = YearlyByWeekday ? YearlyOnWeekday : RecurrenceRule::Yearly;
 }
 
@@ -62,6 +62,6 @@ TextId TaskEntryBuffer::Validate() const
         Require(IsNumberIn(PriorNotice, 0, MaxPriorNotice), TextId::BadPriorNotice),
         ValidateDates(),
         Kind == TaskKind::Event ? ValidateTimes(*this) : TextId::None,
-        HasRecurrencePage() ? Recurrence.ValidateRecurrence() : TextId::None,
+        HasRecurrencePage() ? Recurrence.ValidateRecurrence(Date.Value()) : TextId::None,
     });
 }

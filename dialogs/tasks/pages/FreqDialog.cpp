@@ -16,13 +16,13 @@ TFreqDialog::TFreqDialog(RecurrenceBuffer& buffer)
     Form.interval->SetLimit(IntervalDigits);
     Form.day->SetLimit(DayDigits);
 
-    AddMethod(RecurrenceMethod::NonRecurring, Form.nonRecurring, Form.nonRecurringGroup);
-    AddMethod(RecurrenceMethod::DaysOfWeek, Form.daysOfWeek, Form.daysOfWeekGroup);
-    AddMethod(RecurrenceMethod::FixedInterval, Form.fixedInterval, Form.fixedIntervalGroup);
-    AddMethod(RecurrenceMethod::DayOfMonth, Form.dayOfMonth, Form.dayOfMonthGroup);
+    AddMethod(MethodChoice::NonRecurring, Form.nonRecurring, Form.nonRecurringGroup);
+    AddMethod(MethodChoice::DaysOfWeek, Form.daysOfWeek, Form.daysOfWeekGroup);
+    AddMethod(MethodChoice::FixedInterval, Form.fixedInterval, Form.fixedIntervalGroup);
+    AddMethod(MethodChoice::DayOfMonth, Form.dayOfMonth, Form.dayOfMonthGroup);
 }
 
-void TFreqDialog::AddMethod(RecurrenceMethod method, QRadioButton* button, QWidget* group)
+void TFreqDialog::AddMethod(MethodChoice method, QRadioButton* button, QWidget* group)
 {
     Methods.addButton(button, static_cast<int>(method));
     connect(button, &QRadioButton::toggled, this, [this, group](bool isOn) {
@@ -55,7 +55,7 @@ void TFreqDialog::TransferData(TransferDirection direction)
 void TFreqDialog::TransferMethod(TransferDirection direction)
 {
     if (direction == TransferDirection::ToBuffer)
-        Buffer.Method = static_cast<RecurrenceMethod>(Methods.checkedId());
+        Buffer.Method = static_cast<MethodChoice>(Methods.checkedId());
     else
         TurnOn(*Methods.button(static_cast<int>(Buffer.Method)));
 }

@@ -14,7 +14,7 @@ public:
     void TransferData(TransferDirection direction) override;
 
 private:
-    void AddMethod(RecurrenceMethod method, QRadioButton* button, QWidget* group);
+    void AddMethod(MethodChoice method, QRadioButton* button, QWidget* group);
     void TransferMethod(TransferDirection direction);
 
     Ui::RecurrencePage Form;

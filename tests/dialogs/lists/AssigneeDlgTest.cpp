@@ -15,10 +15,20 @@ class AssigneeList : public testing::Test {
 protected:
     void SetUp() override
     {
-        const DayNumber day = Date(2026, 3, 2);
-        WriteCalendar(File,
-                      {{Event("One", day), "Zoe"}, {Event("Two", day), "bob"}, {Event("Three", day), "\xC9mile"}});
+        Open({{Event("One", Day), "Zoe"}, {Event("Two", Day), "bob"}, {Event("Three", Day), "\xC9mile"}});
+    }
+
+    // With these assignees beside those of the tasks.
+    void Open(const std::vector<AssignedTask>& tasks, const std::vector<std::string>& idle = {})
+    {
+        Dialog.reset();
+        DataBase.Close();
+        WriteCalendar(File, tasks);
         ASSERT_TRUE(DataBase.Open(TDataBase::OpenMode::ReadWrite));
+        for (const std::string& name : idle) {
+            AssigneeRecord assignee{.Name = name};
+            ASSERT_TRUE(DataBase.InsertRecord(assignee));
+        }
         Dialog = std::make_unique<TAssigneeDlg>(DataBase, nullptr);
         ShowAndActivate(*Dialog);
     }
@@ -45,6 +55,7 @@ protected:
         return names;
     }
 
+    const DayNumber Day = Date(2026, 3, 2);
     ScriptedDesktop Desktop;
     TempDirectory Directory;
     Path File = Directory / "OWN.DLM";
@@ -72,6 +83,7 @@ TEST_F(AssigneeList, ARenamedAssigneeMovesToItsPlaceAndKeepsItsTasks)
 TEST_F(AssigneeList, DeletingLeavesTheTasksUnassignedAndNothingSelected)
 {
     ClickRow(*Dialog, 0);
+    Desktop.Answers = {Answer::Yes};
     ClickButton(*Dialog, "Delete");
     ClickButton(*Dialog, "Delete");
     ClickButton(*Dialog, "Edit...");
@@ -84,6 +96,7 @@ TEST_F(AssigneeList, DeletingLeavesTheTasksUnassignedAndNothingSelected)
 TEST_F(AssigneeList, AChangeThatFailedIsNotShownAsDone)
 {
     ClickRow(*Dialog, 0);
+    Desktop.Answers = {Answer::Yes};
     std::optional<FailingSystem> system;
     WithNameDialog([&](QWidget&) {
         Type("Robert");
@@ -113,4 +126,34 @@ TEST_F(AssigneeList, TheFirstPressOfDownSelectsTheFirstName)
     Press(Qt::Key_Down);
     Rename("Al");
     EXPECT_THAT(Rows(*Dialog), ElementsAre("Al", "Émile", "Zoe"));
+}
+
+TEST_F(AssigneeList, DeletingAnAssigneeWithTasksAsksAboutTheOneShownSelected)
+{
+    Open({{Event("One", Day), "Zoe"}, {Event("Two", Day), "bob"}, {Event("Three", Day), "bob"}}, {"Ann"});
+    const auto deleteAnswering = [&](Answer answer) {
+        Desktop.Answers = {answer};
+        ClickButton(*Dialog, "Delete");
+        const std::vector<std::string> texts = Desktop.TakeTexts();
+        return texts.empty() ? "" : texts.back();
+    };
+    const auto question = [](const std::string& name, const char* tasks) {
+        return "\"" + name + "\" is the assignee of " + tasks + ", which will have no assignee afterwards.  Delete \""
+               + name + "\"?";
+    };
+
+    ClickRow(*Dialog, 0);
+    EXPECT_EQ(deleteAnswering(Answer::Yes), "") << "Ann has no tasks";
+    EXPECT_THAT(Desktop.Answers, ElementsAre(Answer::Yes));
+    ClickRow(*Dialog, 0);
+    EXPECT_EQ(deleteAnswering(Answer::No), question("bob", "2 tasks"));
+
+    Rename("Zyx");
+    EXPECT_THAT(Rows(*Dialog), ElementsAre("Zoe", "Zyx"));
+    EXPECT_EQ(deleteAnswering(Answer::Cancel), question("Zyx", "2 tasks"));
+    ClickRow(*Dialog, 0);
+    EXPECT_EQ(deleteAnswering(Answer::Yes), question("Zoe", "1 task"));
+
+    EXPECT_THAT(Rows(*Dialog), ElementsAre("Zyx"));
+    EXPECT_THAT(AssigneesOfSavedTasks(), ElementsAre("", "Zyx", "Zyx"));
 }

@@ -236,3 +236,44 @@ TEST_F(TableEditor, WhicheverCallFailsASecondTryEndsWithOneTaskAndOneAssignee)
         }
     }
 }
+
+TEST_F(TableEditor, TheArrowsStepFromTheRecordJustSaved)
+{
+    Open({Event("A", Day), Event("B", Day), Event("C", Day)});
+    Edit({.Mode = EditMode::GivenRecord, .Id = 1, .StartDate = Day}, [&] {
+        Click("New");
+        Type("D");
+        Click("<", Answer::Yes);
+        EXPECT_EQ(TextOf("description"), "C");
+
+        Click("New");
+        Type("E");
+        Click("New", Answer::Yes);
+        Click(">");
+        EXPECT_EQ(User.Beeps, 1) << "Nothing comes after E";
+        Click("<");
+        EXPECT_EQ(TextOf("description"), "D");
+        Click("Close");
+    });
+    EXPECT_THAT(Host.Posted, ElementsAre(Saved(4), Saved(5)));
+}
+
+TEST_F(TableEditor, DeletingARecurringTaskSaysThatEveryOccurrenceGoes)
+{
+    TaskRecord weekly = Event("Weekly", Day);
+    weekly.Recurrence = {0x1F404};
+    Open({weekly, Event("Once", Day)});
+    Edit(Given(1), [&] {
+        Click("Delete", Answer::No);
+        Click(">");
+        Press(Qt::Key_PageDown, Qt::ControlModifier);
+        ClickButton(*Editor, "Days of Week");
+        ClickButton(*Editor, "Saturday");
+        Click("Delete", Answer::No);
+        Press(Qt::Key_Escape);
+    });
+    EXPECT_THAT(User.TakeTexts(), ElementsAre("Delete the recurring event \"Weekly\" and every one of its occurrences "
+                                              "from the calendar?  Its days cannot be deleted one at a time.",
+                                              "Are you sure you want to delete this record?"));
+    EXPECT_THAT(Host.Posted, IsEmpty());
+}

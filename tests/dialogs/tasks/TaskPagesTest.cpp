@@ -3,6 +3,7 @@
 #include "dialogs/controls/MonthFace.h"
 #include "tests/dialogs/tasks/EditorFixture.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+
+#include <variant>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -145,12 +148,15 @@ TEST_F(TaskPages, EachRecurrenceMethodIsStoredAndShownAgain)
         RecurrenceRule Expected;
     } cases[] = {
         {{"Days of Week", "Monday", "Non-recurring"}, "recurrenceEnd", "", {0x01}},
-        {{"Days of Week", "Monday", "Sunday", "First", "Last"},
+        {{"Days of Week", "Monday", "Sunday", "Second", "Third", "Fourth"},
          "recurrenceEnd",
          "123126",
          {0x11824, Date(2026, 12, 31)}},
         {{"Days of Week", "Friday", "Fixed Interval", "Weeks"}, "interval", "999", {0x48, NoDate, 999}},
-        {{"Day of Month", "Jan", "Dec"}, "day", "31", {0x10020010, NoDate, 31}},
+        {{"Day of Month", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov"},
+         "day",
+         "31",
+         {0x10020010, NoDate, 31}},
     };
     for (const TaskKind kind : {TaskKind::Event, TaskKind::Deadline}) {
         for (const auto& sample : cases) {
@@ -275,7 +281,7 @@ TEST_F(TaskPages, NoRecurrenceOptionLingersFromTheRecordBefore)
     Edit(Given(1), [&] {
         Press(Qt::Key_PageDown, Qt::ControlModifier);
         Click(">");
-        ClickAll({"Days of Week", "Tuesday", "Second"});
+        ClickAll({"Days of Week", "Tuesday", "First", "Third", "Fourth", "Last"});
         Click("Close", Answer::Yes);
     });
     EXPECT_EQ(Stored().at(1).Task.Recurrence, RecurrenceRule{0x2044});
@@ -371,4 +377,78 @@ TEST_F(TaskPages, NoChordTypesAndALongPasteKeepsWhatFitsInEveryTextField)
         tryEach({"day"});
         Press(Qt::Key_Escape);
     });
+}
+
+TEST_F(TaskPages, NoRuleIsStoredThatRecursOnNoDayOrThatThePageWouldShowOtherwise)
+{
+    // Valentine's day of 2026 is a Saturday. A rule that is stored is shown again with the box named last on.
+    using Fields = std::vector<std::pair<const char*, const char*>>;
+    const QStringList allMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const struct {
+        QStringList Buttons;
+        Fields Typed;
+        std::variant<TextId, RecurrenceRule> Outcome;
+        const char* ShownAgain = "";
+    } cases[] = {
+        {{"Days of Week"}, {}, TextId::NoWeekdayChosen},
+        {{"Days of Week", "Saturday"}, {}, RecurrenceRule{0x1F404}, "lastWeek"},
+        {{"Days of Week", "Saturday", "First", "Second", "Third", "Fourth", "Last"}, {}, TextId::NoWeekChosen},
+        {{"Fixed Interval"}, {}, TextId::BadInterval},
+        {{"Fixed Interval"}, {{"interval", "5"}}, RecurrenceRule{0x28, NoDate, 5}, "inDays"},
+        {{"Day of Month"}, {}, TextId::BadDay},
+        {{"Day of Month"}, {{"day", "15"}}, RecurrenceRule{0x1FFE0010, NoDate, 15}, "dec"},
+        {QStringList{"Day of Month"} + allMonths, {{"day", "15"}}, TextId::NoMonthChosen},
+        {{"Days of Week", "Monday"}, {{"recurrenceEnd", "021326"}}, TextId::RecurrenceEndsBeforeStart},
+        {{"Fixed Interval", "Months"},
+         {{"interval", "1"}, {"recurrenceEnd", "021326"}},
+         TextId::RecurrenceEndsBeforeStart},
+        {{"Days of Week", "Monday"}, {{"recurrenceEnd", "021526"}}, TextId::NoRecurrenceDay},
+        {{"Day of Month"}, {{"day", "10"}, {"recurrenceEnd", "022826"}}, TextId::NoRecurrenceDay},
+        {{"Days of Week", "Monday"}, {{"recurrenceEnd", "021626"}}, RecurrenceRule{0x1F024, Valentine + 2}, "monday"},
+        {{"Fixed Interval"},
+         {{"interval", "1"}, {"recurrenceEnd", "021426"}},
+         RecurrenceRule{0x28, Valentine, 1},
+         "inDays"},
+        {{"Non-recurring"}, {{"recurrenceEnd", "021326"}}, RecurrenceRule{0x01, Valentine - 1}, "nonRecurring"},
+    };
+    for (const auto& sample : cases) {
+        SCOPED_TRACE(sample.Buttons.join(' ').toStdString());
+        DataBase.reset();
+        Open({});
+        Edit({.StartDate = Valentine}, [&] {
+            Type("Again");
+            Press(Qt::Key_PageDown, Qt::ControlModifier);
+            ClickAll(sample.Buttons);
+            for (const auto& [field, text] : sample.Typed)
+                Fill(field, text);
+            Click("Close", Answer::Yes);
+            if (Editor->isVisible())
+                Press(Qt::Key_Escape);
+        });
+        const std::vector<std::string> texts = User.TakeTexts();
+        if (const TextId* refusal = std::get_if<TextId>(&sample.Outcome)) {
+            EXPECT_EQ(texts.back(), LoadText(*refusal));
+            EXPECT_THAT(Stored(), IsEmpty());
+            continue;
+        }
+        EXPECT_EQ(texts.size(), 1U) << "Only the question whether to save";
+        ASSERT_EQ(Stored().size(), 1U);
+        EXPECT_EQ(Stored().at(0).Task.Recurrence, std::get<RecurrenceRule>(sample.Outcome));
+        Edit(Given(1), [&] {
+            Press(Qt::Key_PageDown, Qt::ControlModifier);
+            EXPECT_TRUE(Child<QAbstractButton>(*Editor, sample.ShownAgain).isChecked());
+            Click("Close");
+        });
+    }
+}
+
+TEST_F(TaskPages, AStoredIntervalWithoutAUnitShowsTheMonthsThatItCounts)
+{
+    Open({With(Event("Monthly", Valentine), {0x08, NoDate, 5})});
+    Edit(Given(1), [&] {
+        Press(Qt::Key_PageDown, Qt::ControlModifier);
+        EXPECT_TRUE(Child<QAbstractButton>(*Editor, "inMonths").isChecked());
+        Click("Close");
+    });
+    EXPECT_THAT(User.Boxes, IsEmpty());
 }

@@ -30,7 +30,7 @@ Change Times(const TimeField& start, const TimeField& end)
     };
 }
 
-Change Interval(const char* count, RecurrenceMethod method = RecurrenceMethod::FixedInterval)
+Change Interval(const char* count, MethodChoice method = MethodChoice::FixedInterval)
 {
     return [=](TaskEntryBuffer& buffer) { buffer.Recurrence = {.Method = method, .Interval = count}; };
 }
@@ -38,7 +38,7 @@ Change Interval(const char* count, RecurrenceMethod method = RecurrenceMethod::F
 Change DayOf(const char* day, const std::vector<Month>& months)
 {
     return [=](TaskEntryBuffer& buffer) {
-        buffer.Recurrence = {.Method = RecurrenceMethod::DayOfMonth, .Day = day};
+        buffer.Recurrence = {.Method = MethodChoice::DayOfMonth, .Day = day, .Months = {}};
         for (const Month month : months)
             buffer.Recurrence.Months[month - January] = true;
     };
@@ -88,13 +88,13 @@ TEST(TaskValidation, NamesTheFirstFieldThatIsWrong)
         {Interval("1000"), 10104, TaskKind::Deadline},
         {Interval("1.5"), 10104},
         {Interval("999"), 0},
-        {Interval("0", RecurrenceMethod::DaysOfWeek), 0},
+        {Interval("0", MethodChoice::DaysOfWeek), 10112},
         {DayOf("31", {January, April}), 10102},
         {DayOf("", {January}), 10102},
         {DayOf("2o", {January}), 10102},
         {DayOf("29", {February}), 10102},
         {DayOf("29", {February}), 0, TaskKind::Event, 2028},
-        {DayOf("99", {}), 0},
+        {DayOf("99", {}), 10114},
         {Ending("023026"), 10102},
         {Ending("13    "), 10103},
         {Ending("      "), 0},

@@ -244,6 +244,39 @@ protected:
     static TPoint Inside(const TRect& day) { return {day.Left + 3, day.Bottom - 3}; }
 };
 
+// Every Friday from 1 March 1996, beside a task of one day, in each view that offers Delete.
+class DeletingARecurringTask : public ViewTest {
+protected:
+    DeletingARecurringTask()
+    {
+        TaskRecord weekly = Event("Weekly", Date(1996, 3, 1), 900);
+        weekly.Recurrence = {0x1F204};
+        TaskRecord followUp = ActionItem("Follow up", Date(1996, 3, 1), Today());
+        followUp.Recurrence = EveryDays(7);
+        Open({weekly, Event("Once", Today(), 1000), followUp, ActionItem("Call", Today(), Today())});
+    }
+
+    // Right-clicks the first place where `text` is drawn, after a left click there, and answers No.
+    std::string AskToDelete(TCView& view, std::string_view text)
+    {
+        const QPoint at = ToQPoint(CenterOf(Painted(&view).Find(text).Cell));
+        QTest::mouseClick(&view, Qt::LeftButton, {}, at);
+        QTest::mouseClick(&view, Qt::RightButton, {}, at);
+        User.Answers = {Answer::No};
+        ChooseFromMenu("Delete");
+        const std::vector<std::string> texts = User.TakeTexts();
+        return texts.empty() ? "" : texts.back();
+    }
+
+    static std::string Recurring(const char* kind, const char* name)
+    {
+        return std::string("Delete the recurring ") + kind + " \"" + name
+               + "\" and every one of its occurrences from the calendar?  Its days cannot be deleted one at a time.";
+    }
+
+    const std::string Plain = "Delete selected event from calendar?";
+};
+
 } // namespace
 
 TEST_F(EveryView, TheRightButtonSelectsWhatItPointsAtAndKeepsTheSelectionElsewhere)
@@ -335,4 +368,31 @@ TEST_F(Legibility, EveryTextCanBeReadOnWhatLiesBehindItInEveryScheme)
             }
         }
     }
+}
+
+TEST_F(DeletingARecurringTask, TheQuestionSaysThatEveryOccurrenceGoes)
+{
+    const struct {
+        ViewKind Kind;
+        const char* Recurs;
+        const char* KindWord;
+        const char* Once;
+    } views[] = {
+        {ViewKind::Itinerary, "Weekly", "event", "Once"},
+        {ViewKind::Timeline, "Follow up", "action item", "Call"},
+        {ViewKind::ActionList, "Follow up", "action item", "Call"},
+    };
+    for (const auto& [kind, recurs, kindWord, once] : views) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        TCView& view = Show(kind);
+        EXPECT_EQ(AskToDelete(view, recurs), Recurring(kindWord, recurs));
+        EXPECT_EQ(AskToDelete(view, once), Plain);
+    }
+
+    Container.SetCurrentDate(Today());
+    Container.OpenPopupView({});
+    ASSERT_NE(Container.PopupView(), nullptr);
+    EXPECT_EQ(AskToDelete(*Container.PopupView(), "Weekly"), Recurring("event", "Weekly"));
+    EXPECT_EQ(AskToDelete(*Container.PopupView(), "Follow up"), Recurring("action item", "Follow up"));
+    EXPECT_THAT(Host.Posted, IsEmpty());
 }
