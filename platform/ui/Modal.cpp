@@ -4,11 +4,25 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <vector>
+
+namespace {
+
+std::vector<QPointer<QDialog>>& Running()
+{
+    static std::vector<QPointer<QDialog>> dialogs;
+    return dialogs;
+}
+
+} // namespace
+
 int RunModal(QDialog& dialog)
 {
     const QPointer<QWidget> window = QApplication::activeWindow();
     const QPointer<QWidget> control = QApplication::focusWidget();
+    Running().emplace_back(&dialog);
     const int result = dialog.exec();
+    Running().pop_back();
     if (!window || !window->isVisible())
         return result;
     window->activateWindow();
@@ -16,4 +30,17 @@ int RunModal(QDialog& dialog)
     if (control && control->window() == window && control->isVisible())
         control->setFocus(Qt::ActiveWindowFocusReason);
     return result;
+}
+
+int OpenModalCount()
+{
+    return static_cast<int>(Running().size());
+}
+
+void RejectEveryModal()
+{
+    for (const QPointer<QDialog>& dialog : Running()) {
+        if (dialog)
+            dialog->reject();
+    }
 }
