@@ -208,8 +208,7 @@ void TdlApp::CmShareCalendars()
 
     const WaitCursor wait;
     Indexes.SharedTasks.Clear();
-    for (const TFileNode* file : Client->SharedCalendar.SharedFiles())
-        LoadSharedCalendar(file->FileName, file->FileId);
+    LoadSharedCalendars(Client->SharedCalendar.SharedFiles());
     ForgetLostSelection();
     Client->RefreshViews();
 }

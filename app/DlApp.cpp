@@ -11,14 +11,25 @@
 #include "platform/ui/Modal.h"
 #include "platform/ui/Pictures.h"
 #include "platform/ui/Placement.h"
+#include "platform/ui/SessionEnd.h"
+#include "platform/ui/TextConversion.h"
 #include "views/core/CalendarContainer.h"
 
 #include <QApplication>
+#include <QTimer>
+
+namespace {
+
+// How long the end waits, again and again, for the boxes and dialogs that it has closed to return.
+constexpr int RetryMilliseconds = 10;
+
+} // namespace
 
 TdlApp::TdlApp(const Path& settingsFile)
     : SysPrefs(settingsFile)
 {
     InitMainWindow();
+    SessionWatcher = std::make_unique<SessionEndWatcher>([this](SessionEnd& session) { EndSession(session); });
 }
 
 TdlApp::~TdlApp() = default;
@@ -57,40 +68,87 @@ void TdlApp::InitInstance()
     OpenRememberedSharedCalendars();
 }
 
+// A calendar that is not where it was, as on a disk that is not mounted yet, is never replaced by an empty one: the
+// user would fill it, and have two calendars of that name once the disk is back.
 void TdlApp::OpenFirstCalendar()
 {
-    const Path lastFile = TDataBase::LastFileName(SysPrefs.FileName);
-    int choice = TWelcomeDlg::Reopen;
-    if (SysPrefs.WelcomeDialog) {
-        // The welcome dialog is centred on the window, wherever the desktop puts it.
-        AwaitPlacement(*Frame_);
-        TWelcomeDlg welcome(Frame_.get(), SysPrefs, lastFile);
-        choice = RunModal(welcome);
-    }
+    Path lastFile = TDataBase::LastFileName(SysPrefs.FileName);
+    for (;;) {
+        int choice = TWelcomeDlg::Reopen;
+        if (SysPrefs.WelcomeDialog) {
+            // The welcome dialog is centred on the window, wherever the desktop puts it.
+            AwaitPlacement(*Frame_);
+            TWelcomeDlg welcome(Frame_.get(), SysPrefs, lastFile);
+            choice = RunModal(welcome);
+        }
 
-    if (choice == TWelcomeDlg::CreateNew)
-        CmFileNew();
-    else if (choice == TWelcomeDlg::OpenExisting)
-        CmFileOpen();
-    else if (choice == TWelcomeDlg::Reopen && !lastFile.empty())
-        PathExists(lastFile) ? OpenCurrentCalendar(lastFile) : NewCalendar(lastFile);
+        if (choice == TWelcomeDlg::CreateNew) {
+            CmFileNew();
+        } else if (choice == TWelcomeDlg::OpenExisting) {
+            CmFileOpen();
+        } else if (choice == TWelcomeDlg::Reopen && !lastFile.empty()) {
+            if (!PathExists(lastFile)) {
+                const QString text = FromCalendarText(LoadText(TextId::LastFileMissing));
+                ShowMessage(Frame_.get(),
+                            {"Error Message", QString(text).replace("%s", FromPath(lastFile)), BoxIcon::Warning});
+                lastFile.clear();
+                if (SysPrefs.WelcomeDialog)
+                    continue;
+            } else {
+                OpenCurrentCalendar(lastFile);
+            }
+        }
+        return;
+    }
 }
 
 void TdlApp::OpenRememberedSharedCalendars()
 {
     const std::vector<Path> paths = Client->SharedCalendar.RememberedFiles();
-    for (const Path& path : paths) {
-        if (const std::optional<FileId> file = Client->SharedCalendar.OpenSharedFile(path))
-            LoadSharedCalendar(path, *file);
-    }
+    std::vector<const TFileNode*> files;
+    for (const Path& path : paths)
+        files.push_back(Client->SharedCalendar.FindFile(Client->SharedCalendar.AddSharedFile(path)));
+    LoadSharedCalendars(files);
     if (!paths.empty())
         Client->RefreshViews();
 }
 
+void TdlApp::EndSession(SessionEnd& session)
+{
+    if (SessionEnding != Ending::No)
+        return;
+    if (session.MayAsk()) {
+        const bool mayEnd = MayLeaveCalendar();
+        if (!mayEnd)
+            session.Cancel();
+        session.Release();
+        if (!mayEnd)
+            return;
+        SessionEnding = Ending::Answered;
+    } else {
+        SessionEnding = Ending::WithoutQuestion;
+    }
+    CloseWhenNothingRuns();
+}
+
+void TdlApp::CloseWhenNothingRuns()
+{
+    if (OpenModalCount() == 0) {
+        Frame_->close();
+        return;
+    }
+    RejectEveryModal();
+    QTimer::singleShot(RetryMilliseconds, Frame_.get(), [this] { CloseWhenNothingRuns(); });
+}
+
 bool TdlApp::CanClose()
 {
-    if (!MayLeaveCalendar())
+    if (SessionEnding == Ending::WithoutQuestion) {
+        if (CurrentDataBase && !CurrentDataBase->IsSaved())
+            std::ignore = SaveCalendar();
+    } else if (SessionEnding != Ending::Answered && !MayLeaveCalendar()) {
         return false;
+    }
 
     Client->ClosePopupView();
     if (CurrentDataBase)
@@ -103,7 +161,9 @@ bool TdlApp::CanClose()
 
 void TdlApp::ShowDbError(TextId error)
 {
-    ShowError(Frame_.get(), error);
+    // The desktop would wait for a box that nobody may answer, and then kill the program.
+    if (SessionEnding != Ending::WithoutQuestion)
+        ShowError(Frame_.get(), error);
 }
 
 void TdlApp::SetStatusText(const QString& text)

@@ -11,7 +11,10 @@
 
 class QAction;
 class SDIDecFrame;
+class SessionEnd;
+class SessionEndWatcher;
 class TCalendarContainer;
+class TFileNode;
 class TipControlBar;
 class TipStatusBar;
 
@@ -24,6 +27,9 @@ public:
 
     // Shows the main window, then opens what the user or the settings ask for.
     void InitInstance();
+    // The desktop ends the session. The program ends as Exit does, asking only where the desktop lets it; where it
+    // may not ask, it saves the calendar's pending links and look.
+    void EndSession(SessionEnd& session);
 
     SDIDecFrame& Frame() const { return *Frame_; }
     TCalendarContainer& Container() const { return *Client; }
@@ -45,6 +51,8 @@ private:
     void OpenFirstCalendar();
     void OpenRememberedSharedCalendars();
     bool CanClose();
+    // Once every box and dialog has returned, since each of them may work on the calendar.
+    void CloseWhenNothingRuns();
 
     // CommandTable.cpp
     struct CommandRow {
@@ -79,7 +87,9 @@ private:
     void RefreshOwnFileNode();
     void RebuildTaskIndex();
     void ForgetLostSelection();
-    void LoadSharedCalendar(const Path& path, FileId file);
+    [[nodiscard]] bool LoadSharedCalendar(const Path& path, FileId file);
+    // Says which could not be read. They keep their place.
+    void LoadSharedCalendars(const std::vector<const TFileNode*>& files);
 
     // CommandHandlers.cpp
     void CmFilePrint();
@@ -133,6 +143,8 @@ private:
     AlarmCheck Alarms;
     TPrinter Printer;
     std::unique_ptr<TDataBase> CurrentDataBase; // Null while no calendar is open.
+    enum class Ending { No, Answered, WithoutQuestion } SessionEnding = Ending::No;
+    std::unique_ptr<SessionEndWatcher> SessionWatcher;
 
     // The frame owns these.
     std::map<Command, QAction*> Actions;

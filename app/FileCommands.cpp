@@ -123,11 +123,30 @@ void TdlApp::ForgetLostSelection()
         Client->SelectTask({});
 }
 
-void TdlApp::LoadSharedCalendar(const Path& path, FileId file)
+// The assignees and the tasks come from one opening, so that every task finds its assignee in the tree.
+bool TdlApp::LoadSharedCalendar(const Path& path, FileId file)
 {
-    TDataBase calendar(path, *this);
-    if (calendar.Open(TDataBase::OpenMode::ReadOnly))
-        Indexes.SharedTasks.Load(calendar, file);
-    else
-        Client->SharedCalendar.CloseFile(file);
+    // The caller names every file that could not be read in one message.
+    class Unheard : public ErrorSink {
+        void ShowDbError(TextId) override {}
+    } unheard;
+    TDataBase calendar(path, unheard);
+    if (!calendar.Open(TDataBase::OpenMode::ReadOnly))
+        return false;
+    Client->SharedCalendar.ReadAssignees(file, calendar);
+    Indexes.SharedTasks.Load(calendar, file);
+    return true;
+}
+
+void TdlApp::LoadSharedCalendars(const std::vector<const TFileNode*>& files)
+{
+    QStringList unread;
+    for (const TFileNode* file : files) {
+        if (!LoadSharedCalendar(file->FileName, file->FileId))
+            unread.append(FromPath(file->FileName));
+    }
+    if (unread.isEmpty())
+        return;
+    const QString text = FromCalendarText(LoadText(TextId::SharedFilesUnread));
+    ShowMessage(Frame_.get(), {"Error Message", QString(text).replace("%s", unread.join('\n')), BoxIcon::Warning});
 }

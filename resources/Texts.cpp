@@ -36,6 +36,13 @@ constexpr std::pair<TextId, std::string_view> Texts[] = {
     {TextId::FileInUse, "The file you selected is already open in another copy of Dayloom."},
     {TextId::FileNotWritable,
      "The file you selected cannot be changed.  The file, its folder or its disk may be read-only."},
+    {TextId::FileNotReadable, "The file you selected cannot be read.  You may not have permission to read it."},
+    {TextId::FileSupplanted,
+     "Another file now stands at the name of this calendar, and was left alone.  The change was not written."},
+    {TextId::LastFileMissing,
+     "The calendar %s was not found.  It may have been moved or renamed, or be on a disk that is not there yet."},
+    {TextId::SharedFilesUnread,
+     "These shared calendars could not be read.  They stay in the list and are read again at the next start:\n%s"},
 
     {TextId::NameMissing, "You must specify a name for this Task."},
     {TextId::BadPriorNotice,

@@ -31,6 +31,10 @@ enum class [[nodiscard]] TextId {
     TableFull = 10010,
     FileInUse = 10011,
     FileNotWritable = 10012,
+    FileNotReadable = 10013,
+    FileSupplanted = 10014,
+    LastFileMissing = 10015,   // Of the file's path.
+    SharedFilesUnread = 10016, // Of the paths, a line each.
 
     NameMissing = 10100,
     BadPriorNotice = 10101,

@@ -76,8 +76,7 @@ constexpr HintContent Contents[] = {
      "appear on the screen and printouts, but cannot be edited or deleted.  Use this to overlay other people's "
      "schedules with your own for choosing meeting times, etc.",
      "This feature is also useful for overlaying files of holidays, birthdays, etc. with your current calendar.  "
-     "For even more power, use the Filters tab from the \"Options...File Settings\" menu item to choose which files "
-     "and assignees are visible."},
+     "For even more power, use the \"Edit...Filter\" menu item to choose which files and assignees are visible."},
     {Hint::SelectingDates, HelpTopic::SelectingDates,
      "Use the \"Start\" and \"End\" buttons to quickly set the dates visible on the Timeline, Planner, and Month "
      "views.  Use the \"Start\" button only to select a date of interest for the Week or Day views.",

@@ -56,6 +56,7 @@ private:
     void MarkUnchanged() final { SavedCopy = Buffer; }
     bool AcceptRecord(const TaskRecord& record) const final { return record.Kind == Template.Kind; }
 
+    // The task goes to disk with its assignee, so that nothing but the calendar's look waits for File > Save.
     bool AfterSave(RecordId id) final
     {
         const LinkResult result = LinkAssignee(DataBase, id, Buffer.Assignee);
@@ -63,7 +64,7 @@ private:
             FirstPage->ListAssignees(DataBase.ReadAssignees());
             Messages.Post({.Id = WM_ASSIGNEES_CHANGED});
         }
-        return result != LinkResult::Failed;
+        return result != LinkResult::Failed && DataBase.SaveLinks();
     }
 
     TaskTemplate Template;

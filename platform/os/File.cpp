@@ -135,6 +135,14 @@ bool File::IsAt(const Path& path) const
            && own->st_ino == named.st_ino;
 }
 
+bool File::IsNotAt(const Path& path) const
+{
+    const std::optional<struct stat> own = Status();
+    struct stat named = {};
+    return own && System().PathStatus(path.c_str(), named) == 0
+           && (own->st_dev != named.st_dev || own->st_ino != named.st_ino);
+}
+
 bool File::Link(const Path& path) const
 {
     return System().Link(Descriptor, path.c_str()) == 0;
@@ -165,6 +173,22 @@ File::LockResult File::TryLock() const
 std::optional<File> File::Duplicate() const
 {
     return Adopt(System().Duplicate(Descriptor));
+}
+
+OpenTrouble WhyNotOpened(const Path& path)
+{
+    const auto trouble = [] {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return OpenTrouble::Missing;
+        return errno == EACCES || errno == EPERM ? OpenTrouble::Forbidden : OpenTrouble::Other;
+    };
+    struct stat status = {};
+    if (System().PathStatus(path.c_str(), status) != 0)
+        return trouble();
+    // A folder, a pipe or a device, which opening would not reject or, for a pipe, might wait on for ever.
+    if (!S_ISREG(status.st_mode))
+        return OpenTrouble::NotAFile;
+    return File::Open(path, File::Access::Read) ? OpenTrouble::None : trouble();
 }
 
 bool PathExists(const Path& path, Links links)

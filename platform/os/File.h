@@ -42,6 +42,8 @@ public:
     [[nodiscard]] std::optional<int64_t> Size() const;
     // Whether `path` names this very file now.
     [[nodiscard]] bool IsAt(const Path& path) const;
+    // Whether `path` names another file, as far as can be told: false when either cannot be examined.
+    [[nodiscard]] bool IsNotAt(const Path& path) const;
     // Gives the file one more name. Fails when the name is taken.
     [[nodiscard]] bool Link(const Path& path) const;
     [[nodiscard]] bool SetMode(mode_t mode) const;
@@ -61,6 +63,10 @@ private:
 };
 
 [[nodiscard]] bool PathExists(const Path& path, Links links = Links::Follow);
+
+// Why File::Open would fail for reading, as far as the user can do something about it.
+enum class OpenTrouble { None, Missing, Forbidden, NotAFile, Other };
+[[nodiscard]] OpenTrouble WhyNotOpened(const Path& path);
 [[nodiscard]] std::optional<std::string> ReadWholeFile(const Path& path);
 // Makes the directory and any missing parents. True when it exists afterwards.
 [[nodiscard]] bool MakeDirectories(const Path& path);

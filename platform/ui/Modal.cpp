@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <vector>
+
 namespace {
 
 // A style may mark the control that has the keyboard only once a key has moved it there. A dialog is worked with the
@@ -18,6 +20,12 @@ protected:
     }
 };
 
+std::vector<QPointer<QDialog>>& Running()
+{
+    static std::vector<QPointer<QDialog>> dialogs;
+    return dialogs;
+}
+
 } // namespace
 
 int RunModal(QDialog& dialog)
@@ -26,7 +34,9 @@ int RunModal(QDialog& dialog)
     dialog.installEventFilter(&marker);
     const QPointer<QWidget> window = QApplication::activeWindow();
     const QPointer<QWidget> control = QApplication::focusWidget();
+    Running().emplace_back(&dialog);
     const int result = dialog.exec();
+    Running().pop_back();
     if (!window || !window->isVisible())
         return result;
     window->activateWindow();
@@ -34,4 +44,17 @@ int RunModal(QDialog& dialog)
     if (control && control->window() == window && control->isVisible())
         control->setFocus(Qt::ActiveWindowFocusReason);
     return result;
+}
+
+int OpenModalCount()
+{
+    return static_cast<int>(Running().size());
+}
+
+void RejectEveryModal()
+{
+    for (const QPointer<QDialog>& dialog : Running()) {
+        if (dialog)
+            dialog->reject();
+    }
 }

@@ -5,3 +5,8 @@ class QDialog;
 // Runs a box or a dialog modally, and then gives the keyboard back to the window and the control that had it before.
 // The desktop would otherwise activate whichever window it likes, such as the main window behind a tool window.
 int RunModal(QDialog& dialog);
+
+// How many boxes and dialogs are running, one inside another.
+int OpenModalCount();
+// Rejects every box and dialog that runs, as Esc would. Each returns once what runs inside it has returned.
+void RejectEveryModal();

@@ -65,7 +65,16 @@ bool TDataBase::Save(bool headerOnly)
 {
     if (!Check(DbSave(*Descriptor, headerOnly)))
         return false;
-    Dirty = false;
+    IsHeaderAhead = false;
+    AreLinksAhead = AreLinksAhead && headerOnly;
+    return true;
+}
+
+bool TDataBase::SaveLinks()
+{
+    if (!Check(DbSaveLinks(*Descriptor)))
+        return false;
+    AreLinksAhead = false;
     return true;
 }
 
@@ -73,7 +82,7 @@ void TDataBase::Close(const Path& settingsFile)
 {
     DbClose(*Descriptor);
     ReadCursor = {};
-    Dirty = false;
+    IsHeaderAhead = AreLinksAhead = false;
     if (settingsFile.empty())
         return;
 
@@ -106,12 +115,12 @@ FileHeader& TDataBase::Header()
 
 bool TDataBase::IsSaved() const
 {
-    return !Dirty;
+    return !IsHeaderAhead && !AreLinksAhead;
 }
 
 void TDataBase::SetDirty()
 {
-    Dirty = true;
+    IsHeaderAhead = true;
 }
 
 template<class Record>
@@ -186,7 +195,7 @@ template<class Record>
 bool TDataBase::InsertRecord(Record& record)
 {
     SetWriteTables<Record>();
-    if (!CheckChange(DbAdd(WriteCursor, Encode(record))))
+    if (!Check(DbAdd(WriteCursor, Encode(record))))
         return false;
     record.Id = WriteCursor.Id;
     return true;
@@ -196,14 +205,14 @@ template<class Record>
 bool TDataBase::UpdateRecord(const Record& record)
 {
     SetWriteTables<Record>(record.Id);
-    return CheckChange(DbUpdate(WriteCursor, Encode(record)));
+    return Check(DbUpdate(WriteCursor, Encode(record)));
 }
 
 template<class Record>
 bool TDataBase::DeleteRecord(RecordId id)
 {
     SetDeleteTables<Record>(id);
-    return CheckChange(DbDelete(DeleteCursor));
+    return Check(DbDelete(DeleteCursor));
 }
 
 template<class Record>
@@ -222,28 +231,28 @@ void TDataBase::AddLink(RecordId task, RecordId assignee)
 {
     SetWriteTables<TaskRecord>(task);
     if (DbAddLink(WriteCursor, assignee))
-        SetDirty();
+        AreLinksAhead = true;
 }
 
 void TDataBase::RemoveLink(RecordId task, RecordId assignee)
 {
     SetDeleteTables<TaskRecord>(task);
     DbRemoveLink(DeleteCursor, assignee);
-    SetDirty();
+    AreLinksAhead = true;
 }
 
 void TDataBase::RemoveAllLinks(RecordId task)
 {
     SetDeleteTables<TaskRecord>(task);
     DbRemoveLinks(DeleteCursor);
-    SetDirty();
+    AreLinksAhead = true;
 }
 
 void TDataBase::RemoveLinksTo(RecordId assignee)
 {
     SetDeleteTables<AssigneeRecord>(assignee);
     DbRemoveLinks(DeleteCursor);
-    SetDirty();
+    AreLinksAhead = true;
 }
 
 size_t TDataBase::TasksLinkedTo(RecordId assignee) const
@@ -300,13 +309,6 @@ bool TDataBase::Check(TextId result)
     if (result != TextId::None)
         Errors.ShowDbError(result);
     return result == TextId::None;
-}
-
-bool TDataBase::CheckChange(TextId result)
-{
-    if (result == TextId::None)
-        SetDirty();
-    return Check(result);
 }
 
 template std::optional<TaskRecord> TDataBase::ReadRecord(RecordId);

@@ -19,7 +19,7 @@ public:
 // The handle on one calendar file. An operation that fails has told the ErrorSink why before it returns.
 //
 // `Record` is TaskRecord or AssigneeRecord, and chooses the table. Records are on disk as soon as they are written;
-// links and the header wait for Save.
+// links wait for SaveLinks or Save, and the header for Save.
 class TDataBase {
 public:
     enum class OpenMode { ReadOnly, ReadWrite };
@@ -36,6 +36,8 @@ public:
     // Opening for writing takes the lock and brings a file of an older version up to date.
     [[nodiscard]] bool Open(OpenMode mode, TDataBase* predecessor = nullptr);
     [[nodiscard]] bool Save(bool headerOnly = false);
+    // Writes the links, and only when they differ from the stored ones. The header stays as it is stored.
+    [[nodiscard]] bool SaveLinks();
     // With a settings file, records this calendar in it as the one last open.
     void Close(const Path& settingsFile = {});
     // What Close recorded; empty for none.
@@ -44,7 +46,9 @@ public:
     const Path& GetFileName() const;
     std::string GetFileTitle() const;
     FileHeader& Header();
+    // Whether the links and the header are as stored. Records are always on disk, so they play no part.
     bool IsSaved() const;
+    // The header that Save will write differs from the stored one.
     void SetDirty();
 
     template<class Record>
@@ -101,9 +105,8 @@ private:
     std::optional<Record> Read(const DbCursor& cursor);
     template<class Record, class Visit>
     bool ForEach(Visit visit);
-    // Both answer whether the operation succeeded, and show the error when it did not.
+    // Answers whether the operation succeeded, and shows the error when it did not.
     bool Check(TextId result);
-    bool CheckChange(TextId result);
 
     std::unique_ptr<DbDescriptor> Descriptor;
     ErrorSink& Errors;
@@ -113,5 +116,6 @@ private:
     DbCursor DeleteCursor;
     std::vector<RecordId> LinkedIds; // Of the record read last.
     size_t NextLinked = 0;
-    bool Dirty = false;
+    bool IsHeaderAhead = false;
+    bool AreLinksAhead = false;
 };

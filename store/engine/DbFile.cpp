@@ -18,10 +18,24 @@ bool HoldsLockOn(const DbDescriptor* descriptor, const Path& path)
     return descriptor && descriptor->IsWritable && descriptor->Stream->IsAt(path);
 }
 
+TextId WhyNotReadable(const Path& path)
+{
+    switch (WhyNotOpened(path)) {
+    case OpenTrouble::Missing:
+        return TextId::FileNotFound;
+    case OpenTrouble::Forbidden:
+        return TextId::FileNotReadable;
+    case OpenTrouble::NotAFile:
+        return TextId::NotACalendar;
+    default:
+        return TextId::ReadFailed;
+    }
+}
+
 // A calendar that is there but read-only, or in a read-only folder or file system, is not "missing".
 TextId WhyNotWritable(const Path& path)
 {
-    return File::Open(path, File::Access::Read) ? TextId::FileNotWritable : TextId::FileNotFound;
+    return File::Open(path, File::Access::Read) ? TextId::FileNotWritable : WhyNotReadable(path);
 }
 
 TextId OpenLocked(const Path& path, std::optional<File>& file)
@@ -51,7 +65,7 @@ TextId OpenStream(DbDescriptor& descriptor, File::Access access, const DbDescrip
         descriptor.Stream = predecessor->Stream->Duplicate();
     else
         return OpenLocked(descriptor.FileName, descriptor.Stream);
-    return descriptor.Stream ? TextId::None : TextId::FileNotFound;
+    return descriptor.Stream ? TextId::None : WhyNotReadable(descriptor.FileName);
 }
 
 TextId WriteEmptyCalendar(DbDescriptor& descriptor)
@@ -120,6 +134,16 @@ TextId DbSave(DbDescriptor& descriptor, bool headerOnly)
     if (!headerOnly)
         changes.Links = IdxAllLinks(descriptor.Links);
     return DbRewrite(descriptor, std::move(changes));
+}
+
+TextId DbSaveLinks(DbDescriptor& descriptor)
+{
+    if (!descriptor.Stream)
+        return TextId::None;
+    std::vector<TaskAssigneeLink> links = IdxAllLinks(descriptor.Links);
+    if (links == descriptor.StoredLinks.value_or(std::vector<TaskAssigneeLink>()))
+        return TextId::None;
+    return DbRewrite(descriptor, {.Links = std::move(links)});
 }
 
 void DbClose(DbDescriptor& descriptor)

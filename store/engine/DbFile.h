@@ -15,4 +15,6 @@ TextId DbOpen(DbDescriptor& descriptor, File::Access access, const DbDescriptor*
 TextId UpgradeCalendarFile(DbDescriptor& descriptor);
 // Stores the header and the links. There is nothing to do for a closed descriptor.
 TextId DbSave(DbDescriptor& descriptor, bool headerOnly);
+// Stores the links where they differ from the stored ones, and leaves the stored header as it is.
+TextId DbSaveLinks(DbDescriptor& descriptor);
 void DbClose(DbDescriptor& descriptor);

@@ -17,6 +17,14 @@ bool MayReplace(const DbDescriptor& descriptor)
            || !PathExists(path);
 }
 
+// As far as can be told: a failing system call is no evidence of another file.
+bool IsSupplanted(const DbDescriptor& descriptor)
+{
+    const Path& path = descriptor.FileName;
+    return descriptor.Stream && descriptor.Stream->IsNotAt(path)
+           && (!descriptor.Usurper || descriptor.Usurper->IsNotAt(path));
+}
+
 SlotNumber AddedSlots(const DbChanges& changes, const DbTable& table)
 {
     const auto entry = changes.AddedSlots.find(&table);
@@ -126,8 +134,10 @@ void Adopt(DbDescriptor& descriptor, File file, DbChanges changes)
 
 TextId DbRewrite(DbDescriptor& descriptor, DbChanges changes)
 {
-    if (!descriptor.IsWritable || !DbRestoreSlot(descriptor) || !MayReplace(descriptor))
+    if (!descriptor.IsWritable || !DbRestoreSlot(descriptor))
         return TextId::WriteFailed;
+    if (!MayReplace(descriptor))
+        return IsSupplanted(descriptor) ? TextId::FileSupplanted : TextId::WriteFailed;
     std::optional<FileReplacement> replacement = FileReplacement::Begin(descriptor.FileName);
     if (!replacement || replacement->Content().TryLock() != File::LockResult::Locked
         || !AppendCalendar(*replacement, descriptor, changes) || !CanBeOpenedAgain(replacement->Content()))

@@ -21,6 +21,20 @@ DayNumber DayOf(int64_t localMinute)
     return static_cast<DayNumber>(localMinute / MinutesPerDay);
 }
 
+// The local days of the minutes from `first` to `last`. Between two neighbouring minutes a time zone may skip a whole
+// day, as Samoa skipped 30 December 2011; that day has no times, and so no alarms.
+std::set<DayNumber> DaysOnTheClock(int64_t first, int64_t last)
+{
+    const DayNumber firstDay = DayOf(LocalMinute(first));
+    const DayNumber lastDay = DayOf(LocalMinute(last));
+    std::set<DayNumber> days = {firstDay, lastDay};
+    if (lastDay > firstDay + 1) {
+        for (int64_t minute = first + 1; minute < last; ++minute)
+            days.insert(DayOf(LocalMinute(minute)));
+    }
+    return days;
+}
+
 } // namespace
 
 std::vector<std::string> AlarmCheck::DueAlarms(const TaskIndex& tasks, int64_t now, int leadMinutes)
@@ -34,11 +48,12 @@ std::vector<std::string> AlarmCheck::DueAlarms(const TaskIndex& tasks, int64_t n
     const int64_t firstStart = std::min(LocalMinute(from - 1) + 1, lastStart);
     std::erase_if(Raised, [&](const auto& alarm) { return alarm.first < firstStart - MinutesPerDay; });
 
+    const std::set<DayNumber> days = DaysOnTheClock(from - 1, upTo);
     std::vector<std::string> messages;
     for (const TVitalTaskInfo& task : tasks) {
         if (!task.HasAlarm() || !task.StartTime.IsPresent())
             continue;
-        for (DayNumber day = DayOf(firstStart); day <= DayOf(lastStart); ++day) {
+        for (const DayNumber day : days) {
             const int64_t start = LocalMinute(day, task.StartTime);
             if (start >= firstStart && start <= lastStart && task.OccursOn(day)
                 && Raised.emplace(start, task.Id).second)

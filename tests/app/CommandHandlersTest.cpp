@@ -105,6 +105,53 @@ TEST_F(CommandHandlers, ProgramSettingsTakeEffectAtOnceAndAreBackAfterARestart)
     EXPECT_EQ(App->ProgramSettings().GetLeftMargin(), 1.25);
 }
 
+TEST_F(CommandHandlers, ASettingsDialogMarksTheCalendarChangedOnlyWhenItsStoredLookChanges)
+{
+    const struct {
+        Command Dialog;
+        std::function<void(QWidget& dialog)> Work;
+        bool ChangesTheLook;
+    } cases[] = {
+        {Command::ProgramSettings, [](QWidget& sheet) { ClickButton(sheet, "Cancel"); }, false},
+        {Command::ProgramSettings,
+         [](QWidget& sheet) {
+             ClickButton(sheet, "Display Military Time");
+             ClickButton(sheet, "OK");
+         },
+         false},
+        {Command::FileSettings, [](QWidget& sheet) { ClickButton(sheet, "OK"); }, false},
+        {Command::FileSettings,
+         [](QWidget& sheet) {
+             ClickButton(sheet, "Include Weekends on Calendar");
+             ClickButton(sheet, "Include Weekends on Calendar");
+             ClickButton(sheet, "OK");
+         },
+         false},
+        {Command::Filter,
+         [](QWidget& dialog) {
+             ClickButton(dialog, "Actions");
+             ClickRow(dialog, "work.dlm");
+             ClickButton(dialog, "OK");
+         },
+         false},
+        {Command::Filter,
+         [](QWidget& dialog) {
+             ClickButton(dialog, "Deadlines");
+             ClickButton(dialog, "OK");
+         },
+         true},
+    };
+    for (const auto& [dialog, work, changesTheLook] : cases) {
+        App.reset();
+        StartWith({Taxes});
+        Run(dialog, work);
+        if (changesTheLook)
+            User.Answers = {Answer::Cancel};
+        EXPECT_NE(Exit(), changesTheLook) << static_cast<int>(dialog);
+        EXPECT_EQ(User.TakeTexts().size(), changesTheLook ? 1U : 0U);
+    }
+}
+
 TEST_F(CommandHandlers, TheFilterHidesTasksFromTheViewAndFromTheExport)
 {
     StartWith({{Lunch, "Ann"}, {Event("Swim", Today()), "Bob"}, Taxes});

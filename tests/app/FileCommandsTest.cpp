@@ -70,6 +70,15 @@ protected:
         User.TakeTexts();
     }
 
+    // Records are on disk at once, but the look waits for File > Save.
+    void ChangeTheLook()
+    {
+        Run(Command::FileSettings, [](QWidget& sheet) {
+            ClickButton(sheet, "Include Weekends on Calendar");
+            ClickButton(sheet, "OK");
+        });
+    }
+
     void Open(const Path& path)
     {
         User.Files = {path};
@@ -132,6 +141,7 @@ TEST_F(FileCommands, TheSavePromptSavesGoesOnOrStays)
     for (const auto& [reply, exits, stored] : cases) {
         StartWith({});
         AddDeadline("Taxes");
+        ChangeTheLook();
         Run(Command::ViewWeekly);
         User.Answers = {reply};
 
@@ -146,7 +156,7 @@ TEST_F(FileCommands, TheSavePromptSavesGoesOnOrStays)
 TEST_F(FileCommands, AFailedSaveCancelsWhatAskedForIt)
 {
     StartWith({});
-    AddDeadline("Taxes");
+    ChangeTheLook();
     const FailingSystem disk(0, FailingSystem::Failure::ForGood);
 
     for (const Command command : {Command::Exit, Command::FileNew, Command::FileOpen}) {
@@ -234,14 +244,6 @@ TEST_F(FileCommands, TheOpenCalendarCanBeOpenedAgainOrReplaced)
     EXPECT_THAT(StoredIn(Calendar), ElementsAre("Taxes"));
 }
 
-TEST_F(FileCommands, ALastFileThatIsGoneIsCreatedAnew)
-{
-    SetSetting("DBObject", "FileName", Calendar);
-    Start();
-    EXPECT_EQ(HeaderOf(Calendar), NewHeader);
-    EXPECT_THAT(Shown(), Contains("Calendar for March, 1996"));
-}
-
 TEST_F(FileCommands, AnOldFileIsUpgradedAsItOpens)
 {
     WriteCalendar(Calendar, {{Dentist, "Ann"}});
@@ -265,10 +267,12 @@ TEST_F(FileCommands, SharedFilesThatCanBeReadAreShownAndRemembered)
     StartWith({Dentist});
 
     EXPECT_THAT(Shown(), testing::IsSupersetOf({"Dentist", "From A", "From B"}));
+    EXPECT_THAT(User.TakeTexts(), ElementsAre(HasSubstr((Directory / "gone.dlm").native())));
     ASSERT_TRUE(Exit());
     const Profile settings(Settings);
-    EXPECT_THAT(settings.Keys("Shared"), ElementsAre("File0", "File1"));
-    EXPECT_EQ(settings.Get("Shared", "File0"), Directory / "b.dlm");
+    EXPECT_THAT(settings.Keys("Shared"), ElementsAre("File0", "File1", "File2"));
+    EXPECT_EQ(settings.Get("Shared", "File0"), Directory / "a.dlm");
+    EXPECT_EQ(settings.Get("Shared", "File1"), Directory / "gone.dlm");
 }
 
 TEST_F(FileCommands, TheWelcomeDialogDecidesWhatIsOpened)

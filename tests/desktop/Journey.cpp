@@ -20,6 +20,12 @@ void Journey::Kill()
         Program->Kill();
 }
 
+void Journey::Terminate()
+{
+    if (!HasFailure())
+        Program->Terminate();
+}
+
 void Journey::AwaitCleanExit()
 {
     Await("the program to end with 0", [&] { return Program->HasSucceeded(); });

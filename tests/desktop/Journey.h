@@ -16,6 +16,8 @@ protected:
 
     void Start(const Path& program = BuildFolder / "bin/dayloom");
     void Kill();
+    // As the desktop does when the user logs out.
+    void Terminate();
     // Under the sanitizers, any finding of theirs spoils the exit code.
     void AwaitCleanExit();
 

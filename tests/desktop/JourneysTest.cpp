@@ -5,6 +5,7 @@
 
 #include <map>
 #include <sstream>
+#include <thread>
 
 using namespace testing;
 
@@ -116,6 +117,47 @@ protected:
         AwaitCleanExit();
     }
 
+    // In the editor of the first event, which opens on its description.
+    void Reassign(const std::string& assignee, const std::string& window = MainWindow)
+    {
+        Choose("alt+e", {"e"});
+        AwaitWindow("Task Edit Window");
+        for (int field = 0; field < 10; ++field)
+            Press({"Tab"});
+        Type(assignee);
+        Press({"Return"});
+        AwaitWindow("Save Changes");
+        Press({"Return"});
+        AwaitWindow(window);
+    }
+
+    // A change of the calendar's look, which waits for File > Save.
+    void HideWeekends(const std::string& window)
+    {
+        Choose("alt+o", {"f"});
+        AwaitWindow("Edit File Settings");
+        Press({"alt+w"});
+        // A mnemonic clicks its box only a moment later, and OK would take the sheet away before.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        Press({"Return"});
+        AwaitWindow(window);
+    }
+
+    std::string AssigneeIn(const Path& calendar)
+    {
+        const std::vector<AssignedTask> tasks = ReadCalendar(calendar);
+        return tasks.empty() ? "" : tasks.front().Assignee;
+    }
+
+    static bool ShowsWeekends(const Path& calendar)
+    {
+        RecordedErrors errors;
+        TDataBase database(calendar, errors);
+        return !database.Open(TDataBase::OpenMode::ReadOnly) || database.Header().ViewPrefs.Weekends;
+    }
+
+    Profile Settings() const { return Profile(Screen.Home() / ".config/dayloom/dayloom.ini"); }
+
     const Path Calendar = Screen.Home() / "work.DLM";
 };
 
@@ -185,6 +227,55 @@ TEST_F(RealPrograms, ATaskOutlivesAKillBeforeTheCalendarIsSaved)
     AwaitWindow(MainWindow);
     ExpectToSee("Calendar for", "Dentist");
     Exit();
+}
+
+TEST_F(RealPrograms, AReassignedTaskIsInTheFileAfterNoAtExitAndAfterALogout)
+{
+    WriteCalendar(Calendar, {{Event("Dentist", TJulianDate().Julian()), "Ann"}});
+    Screen.RememberCalendar(Calendar);
+
+    Start();
+    AwaitWindow(MainWindow);
+    Reassign("Bob");
+    HideWeekends(MainWindow);
+    Choose("alt+f", {"x"});
+    AwaitWindow("Save File");
+    Press({"alt+n"});
+    AwaitCleanExit();
+    EXPECT_EQ(AssigneeIn(Calendar), "Bob");
+    EXPECT_TRUE(ShowsWeekends(Calendar));
+
+    Start();
+    AwaitWindow(MainWindow);
+    Reassign("Cy");
+    Terminate();
+    AwaitCleanExit();
+    EXPECT_EQ(AssigneeIn(Calendar), "Cy");
+}
+
+TEST_F(RealPrograms, ALogoutKeepsTheCalendarsChangesAndTheSettings)
+{
+    const Path other = Screen.Home() / "other.DLM";
+    WriteCalendar(Calendar, {});
+    WriteCalendar(other, {{Event("Swim", TJulianDate().Julian()), "Ann"}});
+    Screen.RememberCalendar(Calendar);
+
+    Start();
+    AwaitWindow(MainWindow);
+    Choose("alt+f", {"o"});
+    AwaitWindow("Open");
+    EnterFileName(other.native());
+    AwaitWindow("Dayloom: Other.DLM");
+    Reassign("Bob", "Dayloom: Other.DLM");
+    HideWeekends("Dayloom: Other.DLM");
+    Terminate();
+    AwaitCleanExit();
+
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(AssigneeIn(other), "Bob");
+    EXPECT_FALSE(ShowsWeekends(other));
+    EXPECT_EQ(Settings().Get("DBObject", "FileName"), other);
+    EXPECT_NE(Settings().Get("Window", "CX"), "");
 }
 
 TEST_F(RealPrograms, OtherProgramsCanReadACopiedAndAPrintedView)

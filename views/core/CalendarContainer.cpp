@@ -203,23 +203,26 @@ bool TCalendarContainer::PassesFilterTree(const TVitalTaskInfo& task) const
 void TCalendarContainer::ApplyViewSettings(const ViewPrefsRecord& record)
 {
     ViewPrefs.Load(record);
+    StoredLook = ViewPrefs;
     Fonts_.Create(ViewPrefs.GetFaceName(), ScreenPixelsPerInch);
     CurrentKind_ = KnownKind(record.ViewKind);
     // In another calendar the same id is another task.
     SelectTask({});
 }
 
-void TCalendarContainer::SaveViewSettings(ViewPrefsRecord& record) const
+void TCalendarContainer::SaveViewSettings(ViewPrefsRecord& record)
 {
     ViewPrefs.Save(record);
     record.ViewKind = CurrentKind_;
+    StoredLook = ViewPrefs;
 }
 
 void TCalendarContainer::SettingsChanged()
 {
     Fonts_.Create(ViewPrefs.GetFaceName(), ScreenPixelsPerInch);
     RefreshViews();
-    App.MarkCalendarChanged();
+    if (static_cast<const ViewPrefsRecord&>(ViewPrefs) != StoredLook)
+        App.MarkCalendarChanged();
 }
 
 TRect TCalendarContainer::GetPrintableRect(TSize page, TSize pixelsPerInch) const

@@ -67,8 +67,8 @@ public:
 
     // The caller shows the view of the record's kind, which CurrentKind then names.
     void ApplyViewSettings(const ViewPrefsRecord& record);
-    void SaveViewSettings(ViewPrefsRecord& record) const;
-    // After a settings dialog.
+    void SaveViewSettings(ViewPrefsRecord& record);
+    // After a settings dialog. The calendar counts as changed only if the look that it stores has changed.
     void SettingsChanged();
 
     TViewPrefs& Prefs() { return ViewPrefs; }
@@ -106,6 +106,7 @@ private:
     QString DescribeTask(TaskKey key) const;
 
     TViewPrefs ViewPrefs;
+    ViewPrefsRecord StoredLook; // As the settings were last applied from the calendar or saved into it.
     TFontSet Fonts_;
     ViewKind CurrentKind_ = ViewKind::None;
     DayNumber CurrentDate_ = NoDate;

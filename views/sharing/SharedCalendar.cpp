@@ -47,8 +47,9 @@ void TSharedCalendar::SaveSettings() const
     Profile settings(SettingsFile);
     settings.RemoveSection(Section);
     int number = 0;
-    for (const TFileNode* file : SharedFiles())
-        settings.Set(Section, "File" + std::to_string(number++), file->FileName.native());
+    const std::vector<const TFileNode*> files = SharedFiles();
+    for (auto file = files.rbegin(); file != files.rend(); ++file)
+        settings.Set(Section, "File" + std::to_string(number++), (*file)->FileName.native());
     std::ignore = settings.Save();
 }
 
@@ -77,17 +78,38 @@ std::optional<FileId> TSharedCalendar::OpenSharedFile(const Path& path)
     return NextFileId++;
 }
 
+FileId TSharedCalendar::AddSharedFile(const Path& path)
+{
+    AddNode(Root, std::make_unique<TFileNode>(path, NextFileId), NodeView);
+    return NextFileId++;
+}
+
+void TSharedCalendar::ReadAssignees(FileId file, TDataBase& database)
+{
+    if (TFileNode* node = FindFile(file))
+        LoadAssignees(database.ReadAssignees(), *node);
+}
+
 void TSharedCalendar::AddFile(const Path& name, FileId file, TDataBase& database)
 {
     auto node = std::make_unique<TFileNode>(name, file);
-    LoadAssignees(database, *node);
+    LoadAssignees(database.ReadAssignees(), *node);
     AddNode(Root, std::move(node), NodeView);
 }
 
-void TSharedCalendar::LoadAssignees(TDataBase& database, TFileNode& file)
+void TSharedCalendar::LoadAssignees(std::vector<AssigneeRecord> assignees, TFileNode& file)
 {
-    for (AssigneeRecord& assignee : database.ReadAssignees()) {
-        auto node = std::make_unique<TAssigneeNode>(std::move(assignee.Name), NextAssigneeId++);
+    std::unordered_map<std::string, std::pair<int, bool>> known;
+    for (const auto& [name, assignee] : file.AssigneesByName)
+        known[name] = {assignee->AssigneeId, assignee->Selected};
+    file.AssigneesByName.clear();
+    file.Children.clear();
+
+    for (AssigneeRecord& assignee : assignees) {
+        const auto old = known.find(assignee.Name);
+        const int id = old == known.end() ? NextAssigneeId++ : old->second.first;
+        auto node = std::make_unique<TAssigneeNode>(std::move(assignee.Name), id);
+        node->Selected = old == known.end() || old->second.second;
         file.AssigneesByName[node->Name] = node.get();
         AddNode(file, std::move(node), NodeView);
     }

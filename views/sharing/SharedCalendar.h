@@ -32,6 +32,7 @@ public:
     // Records the shared files in the settings file.
     ~TSharedCalendar();
 
+    // The shared files in the order in which they were added, so that the next start adds them as the user did.
     void SaveSettings() const;
     // What SaveSettings recorded, in its order.
     std::vector<Path> RememberedFiles() const;
@@ -40,6 +41,11 @@ public:
     void SetPrimaryFile(TDataBase& database);
     // Nothing when there is no such file, or when it cannot be read, which the ErrorSink has then been told.
     [[nodiscard]] std::optional<FileId> OpenSharedFile(const Path& path);
+    // A node for a shared file whose assignees are read later, with its tasks, by ReadAssignees. It stays in the tree
+    // and in the settings whether or not the file can be read.
+    FileId AddSharedFile(const Path& path);
+    // Gives the file's node the assignees of `database`. Those that it had keep their colour and their shown flag.
+    void ReadAssignees(FileId file, TDataBase& database);
     // The open calendar is never closed here.
     void CloseFile(FileId file);
     void CloseAll();
@@ -56,7 +62,7 @@ public:
 
 private:
     void AddFile(const Path& name, FileId file, TDataBase& database);
-    void LoadAssignees(TDataBase& database, TFileNode& file);
+    void LoadAssignees(std::vector<AssigneeRecord> assignees, TFileNode& file);
 
     ErrorSink& Errors;
     Path SettingsFile;

@@ -53,6 +53,17 @@ TEST_F(HintDialogs, EachHintComesOnceAndLeadsToItsTopic)
     Helper.ShowHint(Hint::None, nullptr);
 }
 
+TEST_F(HintDialogs, TheSharedCalendarsHintSendsTheUserToTheFilterWhereItIs)
+{
+    WithModal([&] { Helper.ShowHint(Hint::SharedCalendars, nullptr); },
+              [](QWidget& dialog) {
+                  const QString text = Child<QLabel>(dialog, "hintText").text();
+                  EXPECT_TRUE(text.contains("use the \"Edit...Filter\" menu item")) << text.toStdString();
+                  EXPECT_FALSE(text.contains("File Settings"));
+                  ClickButton(dialog, "Close");
+              });
+}
+
 TEST_F(HintDialogs, StoppingHintsIsStoredAtOnceHoweverTheHintIsClosed)
 {
     WithModal([&] { Helper.ShowHint(Hint::Filter, nullptr); },

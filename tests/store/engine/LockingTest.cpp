@@ -122,7 +122,7 @@ TEST_F(Locking, AnotherFileThatHasTakenTheNameIsNotWrittenOver)
     ASSERT_TRUE(Second.Create());
 
     EXPECT_FALSE(Database.UpdateRecord(TaskRecord{.Id = 1}) || Database.Save());
-    EXPECT_THAT(Shown(), ElementsAre(TextId::WriteFailed, TextId::WriteFailed));
+    EXPECT_THAT(Shown(), ElementsAre(TextId::FileSupplanted, TextId::FileSupplanted));
     EXPECT_EQ(StoredState(FileName), CalendarState());
 }
 

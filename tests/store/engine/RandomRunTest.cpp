@@ -69,10 +69,11 @@ private:
         RecordId lowestFree = 1;
         while ((InMemory.*table).contains(lowestFree))
             ++lowestFree;
+        const bool wasSaved = Database.IsSaved();
         ASSERT_TRUE(Database.InsertRecord(record));
         ASSERT_EQ(record.Id, lowestFree);
         (InMemory.*table)[record.Id] = (OnDisk.*table)[record.Id] = record;
-        EXPECT_FALSE(Database.IsSaved());
+        EXPECT_EQ(Database.IsSaved(), wasSaved) << "A record is on disk, so it leaves nothing to save";
     }
 
     void UpdateTask()
@@ -81,9 +82,10 @@ private:
         task.Id = AnyOf(InMemory.Tasks);
         if (task.Id == NoRecord)
             return;
+        const bool wasSaved = Database.IsSaved();
         ASSERT_TRUE(Database.UpdateRecord(task));
         InMemory.Tasks[task.Id] = OnDisk.Tasks[task.Id] = task;
-        EXPECT_FALSE(Database.IsSaved());
+        EXPECT_EQ(Database.IsSaved(), wasSaved);
     }
 
     template<class Record>
@@ -92,12 +94,13 @@ private:
         const RecordId id = AnyOf(InMemory.*table);
         if (id == NoRecord)
             return;
+        const bool wasSaved = Database.IsSaved();
         ASSERT_TRUE(Database.DeleteRecord<Record>(id));
         for (CalendarState* state : {&InMemory, &OnDisk}) {
             (state->*table).erase(id);
             std::erase_if(state->Links, [&](const Link& link) { return link.*end == id; });
         }
-        EXPECT_FALSE(Database.IsSaved());
+        EXPECT_EQ(Database.IsSaved(), wasSaved);
     }
 
     void AddLink()
@@ -123,7 +126,10 @@ private:
         if (!headerOnly)
             OnDisk.Links = InMemory.Links;
         ASSERT_TRUE(Database.Save(headerOnly));
-        EXPECT_TRUE(Database.IsSaved());
+        // Links that have changed still wait for a whole save.
+        if (!headerOnly) {
+            EXPECT_TRUE(Database.IsSaved());
+        }
     }
 
     void RunBatch()

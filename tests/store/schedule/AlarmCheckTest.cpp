@@ -19,11 +19,11 @@ int64_t MinuteAt(DayNumber day, int hour, int minute)
 
 class Alarms : public testing::Test {
 protected:
-    void Add(TaskRecord task, uint32_t flags = TaskFlag::Alarm)
+    void Add(TaskRecord task, uint32_t flags = TaskFlag::Alarm, DayNumber today = Day)
     {
         task.Id = static_cast<RecordId>(Tasks.size() + 1);
         task.Flags = flags;
-        Tasks.Add({OwnFile, task, "", Day});
+        Tasks.Add({OwnFile, task, "", today});
     }
 
     // Checks every minute from the noon before `day` to the noon after it, and tells when each alarm came.
@@ -67,6 +67,19 @@ TEST_F(Alarms, DaylightSavingNeitherDropsNorRepeatsOne)
 
     EXPECT_THAT(RunThrough(forward, 0), ElementsAre("03:00a Event alarm for Skipped scheduled to start at 02:30a"));
     EXPECT_THAT(RunThrough(back, 0), ElementsAre("01:30a Event alarm for Doubled scheduled to start at 01:30a"));
+}
+
+TEST_F(Alarms, ADayThatTheTimeZoneSkipsRingsNothingAndTheNextDayRingsOnce)
+{
+    // Samoa went from 29 to 31 December 2011 at midnight.
+    const ScopedVariable zone("TZ", "Pacific/Apia");
+    const DayNumber skipped = Date(2011, December, 30);
+    Add(Event("Skipped", skipped, 1030), TaskFlag::Alarm, skipped);
+    TaskRecord daily = Event("Daily", skipped - 7, 10);
+    daily.Recurrence = {.Mask = RecurrenceRule::FixedInterval | RecurrenceRule::IntervalInDays, .Number = 1};
+    Add(daily, TaskFlag::Alarm, skipped);
+
+    EXPECT_THAT(RunThrough(skipped, 15), ElementsAre("11:55p Event alarm for Daily scheduled to start at 00:10a"));
 }
 
 TEST_F(Alarms, OneSleptThroughComesLateUnlessItsEventHasBegun)

@@ -81,6 +81,11 @@ void ChildProcess::Kill()
     std::ignore = WaitForEnd();
 }
 
+void ChildProcess::Terminate()
+{
+    Process->terminate();
+}
+
 bool Eventually(const std::function<bool()>& condition, std::chrono::microseconds pause)
 {
     const auto deadline = std::chrono::steady_clock::now() + Patience;

@@ -32,6 +32,8 @@ public:
     [[nodiscard]] bool WaitForEnd();
     // Ends it as a crash would.
     void Kill();
+    // Asks it to end, as a desktop that logs out does: with SIGTERM.
+    void Terminate();
 
 private:
     std::unique_ptr<QProcess> Process;

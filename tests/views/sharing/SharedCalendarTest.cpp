@@ -54,5 +54,6 @@ TEST_F(SharedCalendar, OnlyFilesThatOpenGetAnIdAndNoIdComesBack)
     EXPECT_EQ(Share("b.dlm", {}), 3);
 
     Tree.SaveSettings();
-    EXPECT_THAT(Tree.RememberedFiles(), ElementsAre(Host.Directory / "b.dlm", Host.Directory / "a.dlm"));
+    EXPECT_THAT(Tree.RememberedFiles(), ElementsAre(Host.Directory / "a.dlm", Host.Directory / "b.dlm"))
+        << "in the order in which they were added";
 }
