@@ -8,6 +8,7 @@
 #include "setup/steps/Destination.h"
 #include "setup/steps/SetupError.h"
 #include "setup/steps/SetupScript.h"
+#include "setup/steps/Stopping.h"
 #include "setup/steps/Undo.h"
 
 #include <cerrno>
@@ -18,9 +19,11 @@ constexpr size_t BlockSize = 30'000;
 // The one file that is shared between installations, and so goes to the system directory.
 constexpr std::string_view SharedLibrary = "CTL3DV2.DLL";
 
+// A request to stop ends the copying without a box: the program is about to end.
 bool Fail(const std::string& text)
 {
-    ShowSetupError(text);
+    if (!IsStopRequested())
+        ShowSetupError(text);
     return false;
 }
 
@@ -40,7 +43,7 @@ bool CopyBytes(const File& source, FileReplacement& copy)
     std::string block(BlockSize, '\0');
     for (int64_t offset = 0;; offset += BlockSize) {
         const std::optional<size_t> count = source.ReadAt(offset, block);
-        if (!count || !copy.Append({block.data(), *count}))
+        if (!count || !copy.Append({block.data(), *count}) || IsStopRequested())
             return false;
         if (*count < BlockSize)
             return true;
@@ -192,11 +195,11 @@ bool CopyFiles(const SetupScript& script, const Path& destination, CopyProgress&
     // unreadable source, leaves what stood in the destination untouched.
     std::vector<Prepared> prepared;
     bool copied = true;
-    for (size_t index = 0; copied && index < files.size(); ++index) {
+    for (size_t index = 0; copied && !IsStopRequested() && index < files.size(); ++index) {
         progress.BeginFile(files[index].Description, static_cast<int>((index + 1) * 100 / files.size()));
         copied = CopyEntry(files[index], script.Distribution(), destination, undo, prepared);
     }
-    copied = copied && Commit(prepared, undo);
+    copied = copied && !IsStopRequested() && Commit(prepared, undo);
     progress.EndCopying();
     return copied;
 }

@@ -5,6 +5,7 @@
 #include "setup/steps/Destination.h"
 #include "setup/steps/SetupError.h"
 #include "setup/steps/SetupScript.h"
+#include "setup/steps/Stopping.h"
 #include "setup/steps/Undo.h"
 
 namespace {
@@ -45,6 +46,18 @@ void RemoveIfEmpty(const std::string& group, Conversation& menu)
         client.DeleteGroup(group);
 }
 
+// A failure, or a request to stop, leaves the destination as it was rather than half an installation. A request to
+// stop is carried out once that is done.
+bool PlaceFiles(const SetupScript& script, const Path& destination, CopyProgress& progress)
+{
+    const HeldStop stop;
+    Undo undo;
+    if (!undo.MakeFolders(destination) || !CopyFiles(script, destination, progress, undo))
+        return false;
+    undo.Keep();
+    return true;
+}
+
 } // namespace
 
 Installed Install(const SetupScript& script, const std::string& typedPath, CopyProgress& progress, Conversation& menu)
@@ -53,12 +66,8 @@ Installed Install(const SetupScript& script, const std::string& typedPath, CopyP
     if (!destination || !CheckDiskSpace(script, *destination))
         return Installed::No;
 
-    // A failure leaves the destination as it was, rather than half an installation.
-    Undo undo;
-    if (!undo.MakeFolders(*destination) || !CopyFiles(script, *destination, progress, undo))
+    if (!PlaceFiles(script, *destination, progress))
         return Installed::No;
-    undo.Keep();
-
     const bool grouped = CreateProgramGroup(script, menu);
     const std::vector<ItemEntry> items = script.Items();
     const size_t added = AddProgramItems(script, *destination, menu);

@@ -4,6 +4,7 @@
 #include "tests/setup/SetupFixture.h"
 #include "tests/support/plain/FailingSystem.h"
 
+#include <csignal>
 #include <fcntl.h>
 #include <map>
 #include <sys/stat.h>
@@ -104,6 +105,27 @@ private:
     }
 
     Path Folder;
+    Override Installed{*this};
+};
+
+// Asks the program to stop, as a user at a terminal or a desktop that logs out would, at the third write.
+class StoppingSystem : public SystemCalls {
+public:
+    explicit StoppingSystem(int signal)
+        : Signal(signal)
+    {
+    }
+
+    ssize_t Write(int descriptor, const void* bytes, size_t size, off_t offset) override
+    {
+        if (++Writes == 3)
+            std::raise(Signal);
+        return SystemCalls::Write(descriptor, bytes, size, offset);
+    }
+
+private:
+    int Signal;
+    int Writes = 0;
     Override Installed{*this};
 };
 
@@ -471,5 +493,29 @@ TEST_F(Installation, AFolderThatCannotBeMadeIsNamedWithTheReason)
         EXPECT_FALSE(InstallTo(typed)) << typed;
         EXPECT_THAT(Screen.TakeTexts(), ElementsAre("Can't create the folder " + root + "a file: Not a directory."));
         EXPECT_THAT(Destination.Entries(), ElementsAre("a file"));
+    }
+}
+
+TEST_F(Installation, ARequestToStopTakesBackWhatWasMadeAndThenStops)
+{
+    // The child is a fork, so that it works on these very folders.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    for (const char* name : {"a", "b", "c", "d"})
+        WriteFile(Distribution / name, std::string(40'000, name[0]));
+    WriteScript("a=,N,Y\nb=,N,Y\nc=,N,Y\nd=,N,Y");
+    const Path to = Destination / "apps/dayloom";
+    fs::create_directories(to);
+    WriteFile(to / "b", "earlier");
+    const auto before = Contents(Destination.Root());
+
+    for (const int signal : {SIGINT, SIGHUP, SIGTERM}) {
+        EXPECT_EXIT(
+            {
+                const StoppingSystem system(signal);
+                std::ignore = InstallTo(Destination / "apps/dayloom/more");
+            },
+            KilledBySignal(signal), "")
+            << signal;
+        EXPECT_EQ(Contents(Destination.Root()), before);
     }
 }
