@@ -489,7 +489,7 @@ TEST_F(Installation, AFolderThatCannotBeMadeIsNamedWithTheReason)
         EXPECT_THAT(Screen.TakeTexts(), ElementsAre("Can't create the file\n" + root + "file: Permission denied."));
     }
     // The box names the folder that stands in the way.
-    for (const std::string typed : {root + "a file/dayloom", root + "a file"}) {
+    for (const std::string& typed : {root + "a file/dayloom", root + "a file"}) {
         EXPECT_FALSE(InstallTo(typed)) << typed;
         EXPECT_THAT(Screen.TakeTexts(), ElementsAre("Can't create the folder " + root + "a file: Not a directory."));
         EXPECT_THAT(Destination.Entries(), ElementsAre("a file"));

@@ -97,7 +97,7 @@ TEST_F(Installer, AMenuEntryThatCannotBeWrittenIsNamedAndLeavesNoEmptySubmenu)
     std::filesystem::create_directories(Entries.parent_path());
     WriteFile(Entries, "in the way");
 
-    RunSetup([](QWidget& dialog) { Press(Qt::Key_Return); });
+    RunSetup([](QWidget&) { Press(Qt::Key_Return); });
 
     EXPECT_EQ(ReadFile(User.Home / "loom/a"), "first");
     const QString why =
