@@ -13,18 +13,21 @@
 
 namespace {
 
-bool RunMainWindow(const SetupScript& script)
+Installed RunMainWindow(const SetupScript& script)
 {
     TSetupWin background;
     background.CoverScreen();
     MainDialog dialog(script, &background);
-    return RunModal(dialog) == QDialog::Accepted;
+    return RunModal(dialog) == QDialog::Accepted ? dialog.Result() : Installed::No;
 }
 
-void ShowStatus(const SetupScript& script, bool installed)
+void ShowStatus(const SetupScript& script, Installed installed)
 {
-    const std::string text = installed ? "Your Brightfold application was successfully installed."
-                                       : "'" + script.Name() + "' was not installed.";
+    const std::string name = "'" + script.Name() + "'";
+    const std::string text = installed == Installed::Yes ? "Your Brightfold application was successfully installed."
+                             : installed == Installed::WithoutMenuEntry
+                                 ? name + " was installed, but without a menu entry."
+                                 : name + " was not installed.";
     ShowMessage(QApplication::activeWindow(), {"Setup Status", QString::fromStdString(text), BoxIcon::Information});
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/os/SystemCalls.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -27,8 +28,13 @@ std::optional<File> File::Open(const Path& path, Access access)
     const int flags = (access == Access::Read ? O_RDONLY : O_RDWR) | O_NONBLOCK | O_NOCTTY;
     std::optional<File> file = Adopt(System().Open(path.c_str(), flags, 0));
     const std::optional<struct stat> status = file ? file->Status() : std::nullopt;
-    if (!status || !S_ISREG(status->st_mode))
+    if (!status)
         return std::nullopt;
+    if (!S_ISREG(status->st_mode)) {
+        file.reset();
+        errno = S_ISDIR(status->st_mode) ? EISDIR : EINVAL;
+        return std::nullopt;
+    }
     return file;
 }
 
@@ -221,7 +227,14 @@ bool MakeDirectories(const Path& path)
         return true;
     if (!path.has_relative_path() || !MakeDirectories(path.parent_path()))
         return false;
-    return System().MakeDirectory(path.c_str()) == 0 || IsDirectory(path);
+    if (System().MakeDirectory(path.c_str()) == 0)
+        return true;
+    // The reason stays in errno; a name that something else holds is no folder.
+    const int error = errno;
+    if (IsDirectory(path))
+        return true;
+    errno = error == EEXIST ? ENOTDIR : error;
+    return false;
 }
 
 bool RemoveFile(const Path& path)
@@ -229,10 +242,12 @@ bool RemoveFile(const Path& path)
     return System().Remove(path.c_str()) == 0;
 }
 
-std::optional<int64_t> FreeSpace(const Path& path)
+std::optional<Space> FreeSpace(const Path& path)
 {
     struct statvfs status = {};
     if (System().FileSystemStatus(path.c_str(), status) != 0)
         return std::nullopt;
-    return static_cast<int64_t>(static_cast<uint64_t>(status.f_bavail) * status.f_frsize);
+    const uint64_t blockSize = std::max<uint64_t>(status.f_frsize, 1);
+    return Space{static_cast<int64_t>(static_cast<uint64_t>(status.f_bavail) * blockSize),
+                 static_cast<int64_t>(blockSize)};
 }

@@ -71,5 +71,9 @@ enum class OpenTrouble { None, Missing, Forbidden, NotAFile, Other };
 // Makes the directory and any missing parents. True when it exists afterwards.
 [[nodiscard]] bool MakeDirectories(const Path& path);
 [[nodiscard]] bool RemoveFile(const Path& path);
-// The bytes that an ordinary user may still write to the file system that holds `path`.
-[[nodiscard]] std::optional<int64_t> FreeSpace(const Path& path);
+struct Space {
+    int64_t Available; // The bytes that an ordinary user may still write.
+    int64_t BlockSize; // The unit in which the file system gives them.
+};
+// The room on the file system that holds `path`.
+[[nodiscard]] std::optional<Space> FreeSpace(const Path& path);

@@ -132,8 +132,12 @@ std::optional<FileReplacement> FileReplacement::Begin(const Path& target, Links 
     if (!real)
         return std::nullopt;
     const Standing standing = Examine(*real, links);
-    if (!standing.MayReplace)
+    if (!standing.MayReplace) {
+        // What stands there gives the reason, where the system gave none.
+        if (standing.Exists && !S_ISREG(standing.Status.st_mode))
+            errno = S_ISDIR(standing.Status.st_mode) ? EISDIR : EEXIST;
         return std::nullopt;
+    }
 
     const bool keepsPermissions = standing.Exists && links == Links::Follow;
     ClearStaleTemporaries(DirectoryOf(*real));

@@ -107,6 +107,11 @@ int SystemCalls::MakeDirectory(const char* path)
     return ::mkdir(path, ACCESSPERMS);
 }
 
+int SystemCalls::RemoveDirectory(const char* path)
+{
+    return ::rmdir(path);
+}
+
 DIR* SystemCalls::OpenDirectory(const char* path)
 {
     return ::opendir(path);

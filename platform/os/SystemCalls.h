@@ -34,6 +34,8 @@ public:
     virtual int Rename(const char* from, const char* to);
     virtual int Remove(const char* path);
     virtual int MakeDirectory(const char* path);
+    // Removes an empty directory.
+    virtual int RemoveDirectory(const char* path);
     // Null and errno on failure; the listing is read with readdir and closed with closedir.
     virtual DIR* OpenDirectory(const char* path);
     virtual int FileSystemStatus(const char* path, struct statvfs& status);

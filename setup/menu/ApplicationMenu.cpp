@@ -6,6 +6,8 @@
 #include "setup/menu/MenuCommand.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -24,16 +26,6 @@ Path EntryPath(const std::string& fileName)
     return DataDirectory() / "applications" / fileName;
 }
 
-bool Write(const Path& path, const std::string& text)
-{
-    return MakeDirectories(path.parent_path()) && ReplaceFile(path, text);
-}
-
-bool Remove(const Path& path)
-{
-    return !PathExists(path) || RemoveFile(path);
-}
-
 DesktopEntry EntryFor(const MenuCommand& addItem)
 {
     enum Position { CommandLine, Title, IconFile, IconIndex, X, Y, DefaultDirectory };
@@ -45,17 +37,23 @@ DesktopEntry EntryFor(const MenuCommand& addItem)
 
 Outcome ApplicationMenu::Open(const Listener&)
 {
+    Trouble_.clear();
     const std::optional<std::string> text = PathExists(MenuPath()) ? ReadWholeFile(MenuPath()) : "";
-    if (!text)
+    if (!text) {
+        Fail("Can't read the menu file " + MenuPath().string() + ": " + std::strerror(errno) + ".");
         return Outcome::NoService;
+    }
     Groups = ParseMenuFile(*text);
     return Outcome::Done;
 }
 
 Outcome ApplicationMenu::Execute(const std::string& commands)
 {
+    Trouble_.clear();
     const auto parsed = FitsDesktopEntry(commands) ? ParseCommands(commands) : std::nullopt;
     const bool done = parsed && std::ranges::all_of(*parsed, [&](const MenuCommand& each) { return Run(each); });
+    if (!done && Trouble_.empty())
+        Fail("The application menu cannot take the command " + commands + ".");
     return done ? Outcome::Done : Outcome::NotProcessed;
 }
 
@@ -66,8 +64,11 @@ Outcome ApplicationMenu::Request(const std::string& item, std::string& reply)
             reply += name + ReplyLineEnd;
         return Outcome::Done;
     }
-    if (!Groups.contains(item))
+    Trouble_.clear();
+    if (!Groups.contains(item)) {
+        Fail("The application menu has no group \"" + item + "\".");
         return Outcome::NotProcessed;
+    }
     for (const std::string& entry : Groups[item])
         reply += entry + ReplyLineEnd;
     return Outcome::Done;
@@ -92,7 +93,7 @@ bool ApplicationMenu::Run(const MenuCommand& command)
 
 bool ApplicationMenu::CreateGroup(const std::string& name)
 {
-    if (name.empty() || !Write(DirectoryPath(name), DirectoryEntryText(name)))
+    if (name.empty() || !Write(DirectoryPath(name), DirectoryEntryText(name), "the submenu's description"))
         return false;
     Groups.try_emplace(name);
     return SaveGroups() && ActivateGroup(name);
@@ -101,24 +102,28 @@ bool ApplicationMenu::CreateGroup(const std::string& name)
 bool ApplicationMenu::ActivateGroup(const std::string& name)
 {
     if (!Groups.contains(name))
-        return false;
+        return Fail("The application menu has no group \"" + name + "\".");
     ActiveGroup = name;
     return true;
 }
 
 bool ApplicationMenu::DeleteGroup(const std::string& name)
 {
-    const auto removeEntry = [](const std::string& entry) { return Remove(EntryPath(entry)); };
-    if (!Groups.contains(name) || !std::ranges::all_of(Groups[name], removeEntry))
+    const auto removeEntry = [&](const std::string& entry) { return Remove(EntryPath(entry), "the menu entry"); };
+    if (!Groups.contains(name))
+        return Fail("The application menu has no group \"" + name + "\".");
+    if (!std::ranges::all_of(Groups[name], removeEntry))
         return false;
     Groups.erase(name);
-    return SaveGroups() && Remove(DirectoryPath(name));
+    return SaveGroups() && Remove(DirectoryPath(name), "the submenu's description");
 }
 
 bool ApplicationMenu::AddItem(const DesktopEntry& entry)
 {
     const std::string fileName = EntryFileName(entry.Program.filename());
-    if (!entry.Program.has_filename() || !Write(EntryPath(fileName), ApplicationEntryText(entry)))
+    if (!entry.Program.has_filename())
+        return false;
+    if (!Write(EntryPath(fileName), ApplicationEntryText(entry), "the menu entry"))
         return false;
 
     for (auto& [name, entries] : Groups)
@@ -132,16 +137,38 @@ bool ApplicationMenu::AddItem(const DesktopEntry& entry)
 bool ApplicationMenu::DeleteItem(const std::string& title)
 {
     if (!Groups.contains(ActiveGroup))
-        return false;
+        return Fail("The application menu has no group to take \"" + title + "\" from.");
     std::set<std::string>& entries = Groups[ActiveGroup];
     const auto found = std::ranges::find_if(entries, [&](auto& each) { return EntryHasTitle(EntryPath(each), title); });
-    if (found == entries.end() || !Remove(EntryPath(*found)))
+    if (found == entries.end())
+        return Fail("The group \"" + ActiveGroup + "\" has no item \"" + title + "\".");
+    if (!Remove(EntryPath(*found), "the menu entry"))
         return false;
     entries.erase(found);
     return SaveGroups();
 }
 
-bool ApplicationMenu::SaveGroups() const
+bool ApplicationMenu::SaveGroups()
 {
-    return Write(MenuPath(), MenuFileText(Groups));
+    return Write(MenuPath(), MenuFileText(Groups), "the menu file");
+}
+
+bool ApplicationMenu::Write(const Path& path, const std::string& text, const std::string& what)
+{
+    if (MakeDirectories(path.parent_path()) && ReplaceFile(path, text))
+        return true;
+    return Fail("Can't write " + what + " " + path.string() + ": " + std::strerror(errno) + ".");
+}
+
+bool ApplicationMenu::Remove(const Path& path, const std::string& what)
+{
+    if (!PathExists(path) || RemoveFile(path))
+        return true;
+    return Fail("Can't remove " + what + " " + path.string() + ": " + std::strerror(errno) + ".");
+}
+
+bool ApplicationMenu::Fail(const std::string& text)
+{
+    Trouble_ = text;
+    return false;
 }

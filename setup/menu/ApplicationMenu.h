@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/os/File.h"
 #include "setup/menu/Conversation.h"
 #include "setup/menu/MenuFile.h"
 
@@ -16,6 +17,7 @@ public:
     Outcome Execute(const std::string& commands) override;
     // A group is described by the file names of its entries.
     Outcome Request(const std::string& item, std::string& reply) override;
+    std::string Trouble() const override { return Trouble_; }
 
 private:
     bool Run(const MenuCommand& command);
@@ -24,8 +26,12 @@ private:
     bool DeleteGroup(const std::string& name);
     bool AddItem(const DesktopEntry& entry);
     bool DeleteItem(const std::string& title);
-    bool SaveGroups() const;
+    bool SaveGroups();
+    bool Write(const Path& path, const std::string& text, const std::string& what);
+    bool Remove(const Path& path, const std::string& what);
+    bool Fail(const std::string& text);
 
     Submenus Groups;
     std::string ActiveGroup;
+    std::string Trouble_;
 };

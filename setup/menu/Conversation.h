@@ -43,6 +43,8 @@ public:
     [[nodiscard]] virtual Outcome Execute(const std::string& commands) = 0;
     // The item is GroupList or the name of a group. Each line of the reply ends in ReplyLineEnd.
     [[nodiscard]] virtual Outcome Request(const std::string& item, std::string& reply) = 0;
+    // Why the last exchange failed, in plain words, where the service can say; otherwise empty.
+    virtual std::string Trouble() const { return {}; }
 
     static constexpr const char* GroupList = "Groups";
     static constexpr const char* ReplyLineEnd = "\r\n";

@@ -74,6 +74,11 @@ void ReportDdeError(Outcome outcome)
         ShowMessage(nullptr, {"DDEML Error", entry->second});
 }
 
+void ReportTrouble(const std::string& text)
+{
+    ShowMessage(nullptr, {"Application Menu", QString::fromStdString(text), BoxIcon::Stop});
+}
+
 void ReportNotice(Notice notice)
 {
     if (notice == Notice::CriticalError)

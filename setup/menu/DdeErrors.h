@@ -9,3 +9,5 @@ enum class GeneralError { UnknownCase = 100, DidNotConnect = 101, OutOfBounds = 
 void ReportGeneralError(GeneralError error);
 void ReportDdeError(Outcome outcome);
 void ReportNotice(Notice notice);
+// Trouble that the service itself explained.
+void ReportTrouble(const std::string& text);

@@ -86,7 +86,9 @@ bool DdeProgMan::Connect()
         return true;
     const Outcome outcome = Service.Open(ReportNotice);
     IsConnected = outcome == Outcome::Done;
-    if (!IsConnected)
+    if (!IsConnected && !Service.Trouble().empty())
+        ReportTrouble(Service.Trouble());
+    else if (!IsConnected)
         ReportFailedConnection(outcome);
     return IsConnected;
 }
@@ -168,6 +170,9 @@ bool DdeProgMan::Transact(Transaction type, const std::string& text)
     const Outcome outcome = type == Transaction::Request ? Service.Request(text, Reply) : Service.Execute(text);
     if (outcome == Outcome::Done || IsSilenceAfterExit(outcome, text))
         return true;
-    ReportFailedTransaction(outcome);
+    if (!Service.Trouble().empty())
+        ReportTrouble(Service.Trouble());
+    else
+        ReportFailedTransaction(outcome);
     return false;
 }

@@ -78,6 +78,7 @@ public:
     Decompressor& operator=(const Decompressor&) = delete;
 
     std::optional<char> MissingCharacter() const { return Header ? std::optional(Header->missing_char) : std::nullopt; }
+    std::optional<int64_t> Length() const { return Header ? std::optional<int64_t>(Header->length) : std::nullopt; }
 
     std::optional<std::string> Extract()
     {
@@ -122,13 +123,12 @@ std::optional<std::string> ExpandedName(const Path& compressed)
     return name;
 }
 
+std::optional<int64_t> ExpandedSize(const File& compressed)
+{
+    return Decompressor(compressed).Length();
+}
+
 std::optional<std::string> Expanded(const File& compressed)
 {
     return Decompressor(compressed).Extract();
-}
-
-bool Expand(const File& compressed, FileReplacement& expanded)
-{
-    const std::optional<std::string> bytes = Expanded(compressed);
-    return bytes && expanded.Append(*bytes);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/os/FileReplacement.h"
+#include "platform/os/File.h"
 
 // Files in the SZDD format.
 
@@ -8,7 +8,7 @@
 // Nothing when the file is missing or not in this format.
 [[nodiscard]] std::optional<std::string> ExpandedName(const Path& compressed);
 
+// The size that its header gives. Nothing when reading fails or the file is not in this format.
+[[nodiscard]] std::optional<int64_t> ExpandedSize(const File& compressed);
 // Nothing when reading fails or the file is damaged.
 [[nodiscard]] std::optional<std::string> Expanded(const File& compressed);
-// False when reading or writing fails, or the file is damaged.
-[[nodiscard]] bool Expand(const File& compressed, FileReplacement& expanded);

@@ -2,8 +2,11 @@
 
 #include "platform/os/Strings.h"
 #include "platform/os/UserDirectories.h"
+#include "setup/steps/CopyFiles.h"
 #include "setup/steps/SetupError.h"
+#include "setup/steps/SetupScript.h"
 
+#include <algorithm>
 #include <cinttypes>
 
 namespace {
@@ -27,20 +30,27 @@ std::optional<Path> CheckPath(const std::string& typed)
     return std::nullopt;
 }
 
-bool CheckDiskSpace(const Path& destination, int64_t needed)
+bool CheckDiskSpace(const SetupScript& script, const Path& destination)
 {
-    if (needed <= 0) {
+    if (script.SizeNeeded() <= 0) {
         ShowSetupError("Disk space needed is zero - can't run setup.");
         return false;
     }
-    const std::optional<int64_t> available = FreeSpace(NearestExisting(destination));
-    if (!available) {
-        ShowSetupError("Error getting disk space");
+    const Path existing = NearestExisting(destination);
+    const std::optional<Space> space = FreeSpace(existing);
+    if (!space) {
+        ShowSetupError("Error getting disk space for " + existing.string() + ": " + SystemReason());
         return false;
     }
-    if (*available < needed) {
-        ShowSetupError(
-            Printf("%" PRId64 " bytes needed, Drive /: only has %" PRId64 " bytes available\n", needed, *available));
+    // A file system gives whole blocks, to each file and to each folder that is still to be made.
+    int64_t folders = 0;
+    for (Path folder = destination; folder != existing && folder.has_relative_path(); folder = folder.parent_path())
+        folders += folder.has_filename() ? 1 : 0;
+    const int64_t needed =
+        std::max(script.SizeNeeded(), SpaceTaken(script, space->BlockSize)) + folders * space->BlockSize;
+    if (space->Available < needed) {
+        ShowSetupError(Printf("%" PRId64 " bytes needed, the disk that holds %s only has %" PRId64 " bytes available\n",
+                              needed, existing.c_str(), space->Available));
         return false;
     }
     return true;
@@ -57,10 +67,4 @@ bool CheckFileName(const std::string& name)
 bool HasDirectoryPart(std::string_view name)
 {
     return name.find_first_of("/\\") != std::string_view::npos;
-}
-
-void MakeInstallDir(const Path& destination)
-{
-    // The first file that cannot be created reports the trouble, with its whole path.
-    std::ignore = MakeDirectories(destination);
 }

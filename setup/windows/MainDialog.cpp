@@ -37,5 +37,6 @@ void MainDialog::CmOk()
 {
     TStatDlg progress(this);
     ApplicationMenu menu;
-    done(Install(Script, ToPath(Directory->text()), progress, menu) ? Accepted : Rejected);
+    Result_ = Install(Script, ToPath(Directory->text()), progress, menu);
+    done(Result_ == Installed::No ? Rejected : Accepted);
 }

@@ -98,17 +98,41 @@ TEST_F(Menu, TitlesAndPathsReachTheEntryAsData)
     EXPECT_EQ(Stored("G"), "loom.desktop\r\n");
 }
 
-TEST_F(Menu, WhatCannotBeDoneIsRefusedWithABox)
+TEST_F(Menu, WhatCannotBeDoneIsRefusedWithABoxThatSaysWhy)
 {
-    const auto refusal = ElementsAre("DMLERR_NOTPROCESSED 0x4009  ddeml.h");
-    for (const char* text : {"", "[AddItem(/a)", "[AddItem(\"/a)]", "[AddItem(/a)] more", "[Dance(1)]", "[AddItem()]",
-                             "[AddItem(/a,\xFF)]", "[AddItem(/a,\a)]", "[DeleteGroup(None)]", "[DeleteItem(None)]"}) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"", "The application menu cannot take the command ."},
+        {"[AddItem(/a)", "The application menu cannot take the command [AddItem(/a)."},
+        {"[AddItem(\"/a)]", "The application menu cannot take the command [AddItem(\"/a)]."},
+        {"[AddItem(/a)] more", "The application menu cannot take the command [AddItem(/a)] more."},
+        {"[Dance(1)]", "The application menu cannot take the command [Dance(1)]."},
+        {"[AddItem()]", "The application menu cannot take the command [AddItem()]."},
+        {"[AddItem(/a,\xFF)]", "The application menu cannot take the command [AddItem(/a,\uFFFD)]."},
+        {"[AddItem(/a,\a)]", "The application menu cannot take the command [AddItem(/a,\a)]."},
+        {"[DeleteGroup(None)]", "The application menu has no group \"None\"."},
+        {"[DeleteItem(None)]", "The application menu has no group to take \"None\" from."},
+    };
+    for (const auto& [text, why] : cases) {
         EXPECT_FALSE(Client.ExecuteRaw(text)) << text;
-        EXPECT_THAT(Screen.TakeTexts(), refusal);
+        EXPECT_THAT(Screen.TakeTexts(), ElementsAre(why));
     }
     EXPECT_THAT(User.Home.Entries(), IsEmpty());
 
     WriteFile(User.Home / ".local", "in the way");
     EXPECT_FALSE(Client.AddItem({"/a"}));
-    EXPECT_THAT(Screen.TakeTexts(), refusal);
+    EXPECT_THAT(Screen.TakeTexts(),
+                ElementsAre("Can't write the menu entry " + (Entries / "a.desktop").string() + ": Not a directory."));
+}
+
+TEST_F(Menu, AMenuFileThatCannotBeUsedIsNamedWithTheReason)
+{
+    fs::create_directories(MenuFile.parent_path());
+    fs::create_directory(MenuFile);
+
+    EXPECT_FALSE(Client.CreateGroup("G"));
+
+    ASSERT_THAT(Screen.Boxes, SizeIs(1));
+    EXPECT_EQ(Screen.Boxes[0].Caption, "Application Menu");
+    EXPECT_EQ(Screen.Boxes[0].Text.toStdString(),
+              "Can't read the menu file " + MenuFile.string() + ": Is a directory.");
 }

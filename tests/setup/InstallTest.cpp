@@ -4,8 +4,12 @@
 #include "tests/setup/SetupFixture.h"
 #include "tests/support/plain/FailingSystem.h"
 
+#include <csignal>
+#include <fcntl.h>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace testing;
 namespace fs = std::filesystem;
@@ -16,7 +20,7 @@ class Installation : public SetupTest {
 protected:
     bool InstallTo(const std::string& typed)
     {
-        return Install(SetupScript::Load(Distribution.Root()).value(), typed, Progress, Menu);
+        return Install(SetupScript::Load(Distribution.Root()).value(), typed, Progress, Menu) != Installed::No;
     }
     bool InstallFiles(const std::string& files)
     {
@@ -41,6 +45,7 @@ public:
     {
         status.f_frsize = 4096;
         status.f_bavail = Blocks.value_or(0);
+        errno = EIO;
         return Blocks ? 0 : -1;
     }
 
@@ -48,6 +53,94 @@ private:
     std::optional<uint64_t> Blocks;
     Override Installed{*this};
 };
+
+// A disk that says it has room, and then fills up after this many bytes, as when something else writes beside the
+// installer.
+class FillingDisk : public SystemCalls {
+public:
+    explicit FillingDisk(int64_t room)
+        : Room(room)
+    {
+    }
+
+    ssize_t Write(int descriptor, const void* bytes, size_t size, off_t offset) override
+    {
+        if (std::cmp_greater(size, Room)) {
+            errno = ENOSPC;
+            return -1;
+        }
+        Room -= static_cast<int64_t>(size);
+        return SystemCalls::Write(descriptor, bytes, size, offset);
+    }
+
+private:
+    int64_t Room;
+    Override Installed{*this};
+};
+
+// A folder that takes nothing new, as one that the user may not write.
+class ClosedFolder : public SystemCalls {
+public:
+    explicit ClosedFolder(Path folder)
+        : Folder(std::move(folder))
+    {
+    }
+
+    int Open(const char* path, int flags, mode_t mode) override
+    {
+        const bool creates = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+        return creates && IsInside(path) ? Refuse() : SystemCalls::Open(path, flags, mode);
+    }
+    int MakeDirectory(const char* path) override
+    {
+        return IsInside(Path(path).parent_path()) ? Refuse() : SystemCalls::MakeDirectory(path);
+    }
+
+private:
+    bool IsInside(const Path& path) const { return path == Folder || path.parent_path() == Folder; }
+    static int Refuse()
+    {
+        errno = EACCES;
+        return -1;
+    }
+
+    Path Folder;
+    Override Installed{*this};
+};
+
+// Asks the program to stop, as a user at a terminal or a desktop that logs out would, at the third write.
+class StoppingSystem : public SystemCalls {
+public:
+    explicit StoppingSystem(int signal)
+        : Signal(signal)
+    {
+    }
+
+    ssize_t Write(int descriptor, const void* bytes, size_t size, off_t offset) override
+    {
+        if (++Writes == 3)
+            std::raise(Signal);
+        return SystemCalls::Write(descriptor, bytes, size, offset);
+    }
+
+private:
+    int Signal;
+    int Writes = 0;
+    Override Installed{*this};
+};
+
+// Every file and folder below `root` with its content, to tell whether anything changed.
+std::map<std::string, std::string> Contents(const Path& root)
+{
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string name = fs::relative(entry.path(), root);
+        contents[name] = entry.is_symlink()     ? "-> " + fs::read_symlink(entry.path()).string()
+                         : entry.is_directory() ? "folder"
+                                                : ReadFile(entry.path());
+    }
+    return contents;
+}
 
 } // namespace
 
@@ -81,10 +174,17 @@ TEST_F(Installation, NothingIsMadeUnlessThereIsRoom)
     } cases[] = {
         {"", 1, {"Disk space needed is zero - can't run setup."}},
         {"plenty", 1, {"Disk space needed is zero - can't run setup."}},
-        {"1", std::nullopt, {"Error getting disk space"}},
-        {"4097", 1, {"4097 bytes needed, Drive /: only has 4096 bytes available\n"}},
-        {"4294967297", 1 << 20, {"4294967297 bytes needed, Drive /: only has 4294967296 bytes available\n"}},
-        {"4294967296", 1 << 20, {}},
+        {"1", std::nullopt, {"Error getting disk space for " + Destination.Root().string() + ": Input/output error."}},
+        // The new folder takes a block of its own.
+        {"4097",
+         2,
+         {"8193 bytes needed, the disk that holds " + Destination.Root().string()
+          + " only has 8192 bytes available\n"}},
+        {"4294967297",
+         (1 << 20) + 1,
+         {"4294971393 bytes needed, the disk that holds " + Destination.Root().string()
+          + " only has 4294971392 bytes available\n"}},
+        {"4294967296", (1 << 20) + 1, {}},
     };
     for (const auto& [needed, freeBlocks, errors] : cases) {
         const FixedFreeSpace disk(freeBlocks);
@@ -167,7 +267,7 @@ TEST_F(Installation, ProgressComesBeforeEachFileAndTheFirstFailureEndsEverything
     EXPECT_FALSE(InstallFiles("c=First,N,Y\na=Missing,N,Y\nb=Never,N,Y"));
 
     EXPECT_THAT(Progress.Log, ElementsAre("First 33", "Missing 66", "end"));
-    EXPECT_THAT(Destination.Entries(), ElementsAre("c"));
+    EXPECT_THAT(Destination.Entries(), IsEmpty());
     EXPECT_THAT(Menu.Log, IsEmpty());
     EXPECT_THAT(Screen.Boxes, ElementsAre(FieldsAre("", _, BoxIcon::Stop, BoxButtons::Ok)));
     EXPECT_EQ(Screen.Beeps, 1);
@@ -187,12 +287,13 @@ TEST_F(Installation, AFileThatCannotBeInstalledIsNamed)
     fs::create_directory(to + "taken");
 
     const std::pair<std::string, std::string> cases[] = {
-        {"missing=,N,Y", "Cant open input file\n" + from + "missing"},
-        {"taken=,N,Y", to + "taken"},
-        {"missing_=,Y,Y", "Can't expand file name for " + from + "missing_...\r\nIs it missing?"},
+        {"missing=,N,Y", "Cant open input file\n" + from + "missing: No such file or directory."},
+        {"taken=,N,Y", "Can't create the file\n" + to + "taken: Is a directory."},
+        {"missing_=,Y,Y",
+         "Can't expand file name for " + from + "missing_...\r\nIs it missing?\r\nNo such file or directory."},
         {"plain=,Y,Y", "Can't expand file name for " + from + "plain...\r\nIs it missing?"},
-        {"taken_=,Y,Y", "Cant create LZE file\n" + to + "taken"},
-        {"cut_=,Y,Y", "Can't expand " + from + "cut_\nto " + to + "cut"},
+        {"taken_=,Y,Y", "Cant create LZE file\n" + to + "taken: Is a directory."},
+        {"cut_=,Y,Y", "Can't expand " + from + "cut_ to\n" + to + "cut: The compressed file is damaged."},
         {"../plain=,N,Y", "'../plain' is not a plain file name - can't install it."},
         {from + "plain=,N,Y", "'" + from + "plain' is not a plain file name - can't install it."},
         {".._=,Y,Y", "'../' is not a plain file name - can't install it."},
@@ -219,7 +320,7 @@ TEST_F(Installation, AnInstalledFileSurvivesWhicheverCallFails)
             WriteFile(Destination / "file", "old");
             const FailingSystem system(call, FailingSystem::Failure::Once);
 
-            const bool installed = Install(script, Destination.Root(), Progress, Menu);
+            const bool installed = Install(script, Destination.Root(), Progress, Menu) != Installed::No;
 
             const std::string content = ReadFile(Destination / "file");
             EXPECT_TRUE(content == fresh || (!installed && content == "old"));
@@ -249,6 +350,9 @@ TEST_F(Installation, WhatStandsInTheDestinationIsReplacedAndWhatItLinksToIsLeftA
         fs::create_symlink(outside / target, Destination / link);
 
     ASSERT_TRUE(InstallFiles("help=,N,Y\npictur_=,Y,Y\nnew=,N,Y\nkept=,N,N\ngone=,N,N\nplanted=,N,Y"));
+    // A new file gets what the user's mask of permissions allows, whoever runs the test.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
 
     EXPECT_THAT(outside.Entries(), ElementsAre("theirs"));
     EXPECT_EQ(ReadFile(outside / "theirs"), "theirs");
@@ -258,7 +362,7 @@ TEST_F(Installation, WhatStandsInTheDestinationIsReplacedAndWhatItLinksToIsLeftA
         ASSERT_EQ(::lstat((Destination / installed).c_str(), &status), 0);
         EXPECT_TRUE(S_ISREG(status.st_mode));
         EXPECT_EQ(status.st_uid, ::geteuid());
-        EXPECT_EQ(status.st_mode & (S_IWGRP | S_IWOTH), 0u);
+        EXPECT_EQ(status.st_mode & ACCESSPERMS, DEFFILEMODE & ~mask);
         EXPECT_EQ(ReadFile(Destination / installed), installed);
     }
     EXPECT_TRUE(fs::is_symlink(Destination / "kept"));
@@ -303,4 +407,115 @@ TEST_F(Installation, TroubleWithTheMenuIsToldButDoesNotUndoTheSuccess)
     const std::string noService = "DMLERR_NO_CONV_ESTABLISHED 0x400a  ddeml.h";
     EXPECT_THAT(Screen.TakeTexts(), ElementsAre("No Group name in SETUP.INI", noService, noService));
     EXPECT_THAT(Menu.Log, Each("open"));
+}
+
+TEST_F(Installation, TheRoomIsCountedInWholeBlocksWithTheFolders)
+{
+    // 4096 + 1 bytes in two files take two blocks, and the two new folders one each.
+    WriteFile(Distribution / "big", std::string(4096, 'b'));
+    WriteFile(Distribution / "smal_", Compressed("s", 'l'));
+    WriteScript("big=,N,Y\nsmal_=,Y,Y", {}, "SizeNeeded=4097");
+    const Path to = Destination / "new/dayloom";
+    const std::pair<uint64_t, std::vector<std::string>> cases[] = {
+        {3,
+         {"16384 bytes needed, the disk that holds " + Destination.Root().string()
+          + " only has 12288 bytes available\n"}},
+        {4, {}},
+    };
+    for (const auto& [freeBlocks, errors] : cases) {
+        const FixedFreeSpace disk(freeBlocks);
+        EXPECT_EQ(InstallTo(to), errors.empty()) << freeBlocks;
+        EXPECT_EQ(Screen.TakeTexts(), errors);
+        EXPECT_EQ(fs::exists(to / "small"), errors.empty());
+    }
+}
+
+TEST_F(Installation, AFailureOnTheWayLeavesTheDestinationAsItWas)
+{
+    const std::string from = Distribution / "";
+    const Path to = Destination / "apps/dayloom";
+    WriteFile(from + "first", std::string(40'000, '1'));
+    WriteFile(from + "second_", Compressed("second", 'd'));
+    WriteFile(from + "damaged_", Compressed("damaged").substr(0, 16));
+    WriteFile(from + "last", "last");
+    fs::create_directories(Destination / "apps");
+    WriteFile(Destination / "apps/kept", "theirs");
+
+    const struct {
+        const char* Entries;
+        int64_t Room;
+        std::string Error;
+    } cases[] = {
+        {"first=,N,Y\nsecond_=,Y,Y\nmissing=,N,Y\nlast=,N,Y", INT64_MAX,
+         "Cant open input file\n" + from + "missing: No such file or directory."},
+        {"first=,N,Y\nsecond_=,Y,Y\ndamaged_=,Y,Y", INT64_MAX,
+         "Can't expand " + from + "damaged_ to\n" + (to / "damaged").string() + ": The compressed file is damaged."},
+        {"first=,N,Y\nsecond_=,Y,Y\nlast=,N,Y", 40'006,
+         "Can't copy " + from + "last to\n" + (to / "last").string() + ": No space left on device."},
+    };
+    for (const auto& [entries, room, error] : cases) {
+        SCOPED_TRACE(entries);
+        // The second time, the destination holds an earlier installation, which must stay as it was.
+        for (const bool earlier : {false, true}) {
+            if (earlier) {
+                fs::create_directories(to);
+                WriteFile(to / "first", "earlier first");
+                WriteFile(to / "second", "earlier second");
+            }
+            const auto before = Contents(Destination.Root());
+            WriteScript(entries);
+            const FillingDisk disk(room);
+
+            EXPECT_FALSE(InstallTo(to));
+
+            EXPECT_THAT(Screen.TakeTexts(), ElementsAre(error));
+            EXPECT_EQ(Contents(Destination.Root()), before);
+        }
+        fs::remove_all(to);
+    }
+}
+
+TEST_F(Installation, AFolderThatCannotBeMadeIsNamedWithTheReason)
+{
+    WriteFile(Distribution / "file", "new");
+    WriteScript("file=,N,Y");
+    WriteFile(Destination / "a file", "");
+    const std::string root = Destination / "";
+    {
+        const ClosedFolder closed(Destination.Root());
+        EXPECT_FALSE(InstallTo(root + "dayloom"));
+        EXPECT_THAT(Screen.TakeTexts(), ElementsAre("Can't create the folder " + root + "dayloom: Permission denied."));
+        EXPECT_FALSE(InstallTo(root));
+        EXPECT_THAT(Screen.TakeTexts(), ElementsAre("Can't create the file\n" + root + "file: Permission denied."));
+    }
+    // The box names the folder that stands in the way.
+    for (const std::string& typed : {root + "a file/dayloom", root + "a file"}) {
+        EXPECT_FALSE(InstallTo(typed)) << typed;
+        EXPECT_THAT(Screen.TakeTexts(), ElementsAre("Can't create the folder " + root + "a file: Not a directory."));
+        EXPECT_THAT(Destination.Entries(), ElementsAre("a file"));
+    }
+}
+
+TEST_F(Installation, ARequestToStopTakesBackWhatWasMadeAndThenStops)
+{
+    // The child is a fork, so that it works on these very folders.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    for (const char* name : {"a", "b", "c", "d"})
+        WriteFile(Distribution / name, std::string(40'000, name[0]));
+    WriteScript("a=,N,Y\nb=,N,Y\nc=,N,Y\nd=,N,Y");
+    const Path to = Destination / "apps/dayloom";
+    fs::create_directories(to);
+    WriteFile(to / "b", "earlier");
+    const auto before = Contents(Destination.Root());
+
+    for (const int signal : {SIGINT, SIGHUP, SIGTERM}) {
+        EXPECT_EXIT(
+            {
+                const StoppingSystem system(signal);
+                std::ignore = InstallTo(Destination / "apps/dayloom/more");
+            },
+            KilledBySignal(signal), "")
+            << signal;
+        EXPECT_EQ(Contents(Destination.Root()), before);
+    }
 }

@@ -90,6 +90,25 @@ TEST_F(Installer, CancellingOrAFailureEndsAsNotInstalled)
     EXPECT_THAT(Screen.TakeTexts(), ElementsAre(HasSubstr("missing"), "'Loom' was not installed."));
 }
 
+TEST_F(Installer, AMenuEntryThatCannotBeWrittenIsNamedAndLeavesNoEmptySubmenu)
+{
+    WriteFile(Distribution / "a", "first");
+    WriteScript("a=One,N,Y", "a=Program");
+    std::filesystem::create_directories(Entries.parent_path());
+    WriteFile(Entries, "in the way");
+
+    RunSetup([](QWidget&) { Press(Qt::Key_Return); });
+
+    EXPECT_EQ(ReadFile(User.Home / "loom/a"), "first");
+    const QString why =
+        QString::fromStdString("Can't write the menu entry " + (Entries / "a.desktop").string() + ": Not a directory.");
+    EXPECT_THAT(Screen.Boxes, ElementsAre(FieldsAre("Application Menu", why, BoxIcon::Stop, BoxButtons::Ok),
+                                          FieldsAre("Setup Status", "'Loom' was installed, but without a menu entry.",
+                                                    BoxIcon::Information, BoxButtons::Ok)));
+    EXPECT_THAT(ReadFile(MenuFile), Not(HasSubstr("Looms")));
+    EXPECT_FALSE(std::filesystem::exists(User.Home / ".local/share/desktop-directories/dayloom-Looms.directory"));
+}
+
 TEST_F(Installer, ASecondOneBringsTheFirstToTheFrontAndEnds)
 {
     const Path socket = User.Home / "dayloom-setup";

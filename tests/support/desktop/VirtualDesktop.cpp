@@ -24,14 +24,11 @@ VirtualDesktop::VirtualDesktop()
           "XDG_RUNTIME_DIR=" + Runtime.Root().string(),
           "LANG=C.UTF-8",
           "TZ=" + ZoneWhereItIsNoon(),
-          "DBUS_SESSION_BUS_ADDRESS=disabled:",
-          // Qt asks the desktop portal at start and keeps the question until the answer comes. Without a bus none
-          // comes, and the leak sanitizer would report what was kept.
-          "QT_NO_XDG_DESKTOP_PORTAL=1",
-          "CUPS_SERVER=/dev/null",
           "LSAN_OPTIONS=suppressions=" + (Runtime / "leaks").string(),
       }
 {
+    for (const auto& [name, value] : MachineShutOut)
+        Variables.push_back(std::string(name) + "=" + value);
     WriteFile(Runtime / "leaks", LibraryLeaks);
     if (!StartServer())
         Trouble_ = "Xvfb did not start. " + Server->Errors();

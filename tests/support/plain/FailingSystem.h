@@ -50,6 +50,7 @@ public:
     int Rename(const char* from, const char* to) override { return Fails() ? -1 : Real.Rename(from, to); }
     int Remove(const char* path) override { return Fails() ? -1 : Real.Remove(path); }
     int MakeDirectory(const char* path) override { return Fails() ? -1 : Real.MakeDirectory(path); }
+    int RemoveDirectory(const char* path) override { return Fails() ? -1 : Real.RemoveDirectory(path); }
     DIR* OpenDirectory(const char* path) override { return Fails() ? nullptr : Real.OpenDirectory(path); }
     int FileSystemStatus(const char* path, struct statvfs& to) override
     {

@@ -51,6 +51,12 @@ ScopedVariable::~ScopedVariable()
     ::tzset();
 }
 
+Sandbox::Sandbox()
+{
+    for (const auto& [name, value] : MachineShutOut)
+        ShutOut.emplace_back(name, value);
+}
+
 // These make plain calls to the system. A stream of the standard library would take longer than the store does to
 // open a small calendar, which the fuzz targets do many times a second.
 void WriteFile(const Path& path, std::string_view bytes)

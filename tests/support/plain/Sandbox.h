@@ -3,6 +3,8 @@
 #include "platform/os/Clock.h"
 #include "platform/os/File.h"
 
+#include <deque>
+#include <utility>
 #include <vector>
 
 // A fresh directory that is removed with everything in it.
@@ -35,8 +37,24 @@ private:
     std::optional<std::string> Previous;
 };
 
-// Keeps the tests away from the user's home, settings and time zone.
+// What keeps a test, and every program that it starts, from the services of the machine that runs it: its printers,
+// its buses, the desktop portal, and the desktop's settings for Qt. The language is no one's in particular.
+inline constexpr std::pair<const char*, const char*> MachineShutOut[] = {
+    {"CUPS_SERVER", "/dev/null"},
+    {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
+    {"DBUS_SYSTEM_BUS_ADDRESS", "disabled:"},
+    // Qt asks the portal at start and keeps the question until the answer comes. Without a bus none comes, and the
+    // leak sanitizer would report what was kept.
+    {"QT_NO_XDG_DESKTOP_PORTAL", "1"},
+    {"QT_QPA_PLATFORMTHEME", ""},
+    {"QT_STYLE_OVERRIDE", ""},
+    {"LC_ALL", "C.UTF-8"},
+};
+
+// Keeps the tests away from the user's home, settings and time zone, and from the machine's services.
 struct Sandbox {
+    Sandbox();
+
     TempDirectory Home;
     ScopedVariable HomeVariable{"HOME", Home.Root()};
     ScopedVariable Config{"XDG_CONFIG_HOME", Home / ".config"};
@@ -47,6 +65,7 @@ struct Sandbox {
     TempDirectory Caches;
     ScopedVariable CacheVariable{"XDG_CACHE_HOME", Caches.Root()};
     ScopedVariable Zone{"TZ", "UTC"};
+    std::deque<ScopedVariable> ShutOut;
 };
 
 // Stops the program's clock at a local time for as long as it lives.
