@@ -54,10 +54,13 @@ void FitInto(QWidget& window, const QRect& area)
 // user has moved the window.
 class FitWhenFramed : public QObject {
 public:
+    static constexpr const char* Name = "fitWhenFramed";
+
     explicit FitWhenFramed(QWidget& window)
         : QObject(&window)
         , Window(window)
     {
+        setObjectName(Name);
         window.installEventFilter(this);
         QTimer::singleShot(LongestPlacement, this, &QObject::deleteLater);
     }
@@ -119,7 +122,8 @@ void KeepOnScreen(QWidget& window, QPoint framePlace, QSize size)
     FitInto(window, area);
     // A window's place is that of its frame.
     window.move(KeptInside(QRect(framePlace, window.size().grownBy(margins)), area).topLeft());
-    if (!FitWhenFramed::IsFramed(window) && !window.findChild<FitWhenFramed*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!FitWhenFramed::IsFramed(window)
+        && !window.findChild<QObject*>(FitWhenFramed::Name, Qt::FindDirectChildrenOnly))
         new FitWhenFramed(window);
 }
 
@@ -128,14 +132,18 @@ void PlaceAsShown(QWidget& window, Placement placement)
     const QWidget* parent = window.parentWidget() ? window.parentWidget()->window() : nullptr;
     const QRect area = (parent ? parent : &window)->screen()->availableGeometry();
     FitInto(window, area);
-    const QSize frameSize = window.size().grownBy(FrameMargins(window));
+    const QMargins margins = FrameMargins(window);
+    const QSize frameSize = window.size().grownBy(margins);
     QRect frame = CenteredIn(area, frameSize);
     if (placement == Placement::OverParent && parent) {
         if (const QRect overParent = CenteredIn(parent->frameGeometry(), frameSize);
             KeptInside(overParent, area) == overParent)
             frame = overParent;
     }
-    window.move(KeptInside(frame, area).topLeft());
+    // Placed by its inside: Qt would place the frame by frame margins that it does not know yet while the desktop is
+    // framing the window, and so put the inside where the frame was to go.
+    const QPoint inside = KeptInside(frame, area).topLeft() + QPoint(margins.left(), margins.top());
+    window.setGeometry({inside, window.size()});
 }
 
 void AwaitPlacement(const QWidget& window)
