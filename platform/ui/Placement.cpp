@@ -65,10 +65,7 @@ public:
         QTimer::singleShot(LongestPlacement, this, &QObject::deleteLater);
     }
 
-    static bool IsFramed(const QWidget& window)
-    {
-        return HasNoFrame(window) || !KnowsWindowPlaces() || !KnownFrameMargins(window).isNull();
-    }
+    static bool IsFramed(const QWidget& window) { return HasNoFrame(window) || !KnownFrameMargins(window).isNull(); }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
