@@ -117,8 +117,13 @@ void KeepOnScreen(QWidget& window, QPoint framePlace, QSize size)
     const QRect area = AreaFor(QRect(framePlace, size.grownBy(margins)));
     window.resize(size);
     FitInto(window, area);
-    // A window's place is that of its frame.
-    window.move(KeptInside(QRect(framePlace, window.size().grownBy(margins)), area).topLeft());
+    const QPoint place = KeptInside(QRect(framePlace, window.size().grownBy(margins)), area).topLeft();
+    // Where the frame is known or guessed, the window is placed by its inside, as a dialog is as it is shown. Where it
+    // is not, Qt asks the desktop to put the frame there.
+    if (margins.isNull())
+        window.move(place);
+    else
+        window.setGeometry({place + QPoint(margins.left(), margins.top()), window.size()});
     if (!FitWhenFramed::IsFramed(window)
         && !window.findChild<QObject*>(FitWhenFramed::Name, Qt::FindDirectChildrenOnly))
         new FitWhenFramed(window);
