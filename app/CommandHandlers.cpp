@@ -32,10 +32,15 @@ void TdlApp::CmFilePrintSetup()
 void TdlApp::CmFilePrintPreview()
 {
     const std::unique_ptr<TPrintout> printout = Client->GetPrintout();
-    PreviewWindow preview(Frame_.get(), Printer, *printout);
-    const int result = RunModal(preview);
+    int result = PreviewWindow::Done;
+    {
+        PreviewWindow preview(Frame_.get(), Printer, *printout);
+        result = preview.Exec();
+    }
     if (result == PreviewWindow::PrintRequested)
         CmFilePrint();
+    else if (result == PreviewWindow::MainWindowClosed)
+        CmExit();
 }
 
 void TdlApp::CmCopyToClipboard()

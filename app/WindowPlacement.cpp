@@ -48,9 +48,8 @@ void SavePlacement(const QWidget& window, const Path& settingsFile)
 void RestorePlacement(QWidget& window, const Path& settingsFile)
 {
     if (const std::optional<QRect> kept = KeptPlacement(Profile(settingsFile))) {
-        const QRect place = KeptOnScreen(*kept);
-        window.move(place.topLeft());
-        window.resize(place.size());
+        // X and Y are where the frame stands; CX and CY are the size inside it.
+        KeepOnScreen(window, kept->topLeft(), kept->size());
     } else {
         window.resize(LargestDefaultSize.boundedTo(window.screen()->availableSize() * DefaultShareOfScreen));
     }

@@ -12,7 +12,7 @@ namespace {
 // Qt draws a window out of sight and then copies it from the top down, so a few rows tell that it is there. These lie
 // between the bars, clear of the clock.
 constexpr int WatchedRows[] = {160, 260, 360, 460, 560, 660};
-constexpr int BytesPerRow = VirtualDesktop::Width * 4;
+constexpr int BytesPerRow = DesktopShape::DefaultWidth * 4;
 
 constexpr auto GlancePeriod = 500us;
 // Whatever a program does without a pause as long as this counts as one waking.
@@ -41,7 +41,7 @@ bool WatchedProgram::Settle()
     if (!Screen.Trouble().empty() || !Pixels)
         return false;
     EmptyPicture = Picture();
-    Process = Screen.Start({Program});
+    Process = Screen.StartProgram({Program});
     const bool hasSettled = Eventually([&] { return Picture() != EmptyPicture && !StirsWithin(2 * Pause); });
     SettledPicture = Picture();
     return hasSettled && Process->IsRunning();
@@ -52,7 +52,7 @@ std::optional<WatchedProgram::StartUp> WatchedProgram::MeasureStart()
     if (!Stop())
         return std::nullopt;
     const auto start = std::chrono::steady_clock::now();
-    Process = Screen.Start({Program});
+    Process = Screen.StartProgram({Program});
     if (!Eventually([&] { return Picture() == SettledPicture; }, GlancePeriod))
         return std::nullopt;
     const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
@@ -77,7 +77,7 @@ std::string WatchedProgram::Picture() const
     std::string picture;
     for (const int row : WatchedRows) {
         char pixels[BytesPerRow];
-        const int64_t offset = end - int64_t{VirtualDesktop::Height - row} * BytesPerRow;
+        const int64_t offset = end - int64_t{DesktopShape::DefaultHeight - row} * BytesPerRow;
         picture.append(pixels, Pixels->ReadAt(offset, pixels).value_or(0));
     }
     return picture;

@@ -2,7 +2,6 @@
 
 #include "app/hints/Hint.h"
 #include "platform/ui/Desktop.h"
-#include "platform/ui/Placement.h"
 #include "platform/ui/TextConversion.h"
 #include "resources/forms/ui_HintDlg.h"
 #include "store/settings/SysPrefs.h"
@@ -34,7 +33,6 @@ THintDlg::THintDlg(QWidget* parent, TSysPrefs& settings, const HintContent& hint
     connect(form.detailsButton, &QPushButton::clicked, this, &THintDlg::CmDetails);
     connect(this, &QDialog::finished, this,
             [&settings, stop = form.stopHints] { settings.SetHints(!stop->isChecked()); });
-    CenterOverParent(*this);
 }
 
 void THintDlg::CmDetails()

@@ -1,7 +1,6 @@
 #include "app/hints/WelcomeDlg.h"
 
 #include "platform/ui/Desktop.h"
-#include "platform/ui/Placement.h"
 #include "platform/ui/TextConversion.h"
 #include "resources/forms/ui_WelcomeDlg.h"
 #include "store/settings/SysPrefs.h"
@@ -31,7 +30,6 @@ TWelcomeDlg::TWelcomeDlg(QWidget* parent, TSysPrefs& settings, const Path& lastF
     connect(Form->okButton, &QPushButton::clicked, this, &TWelcomeDlg::CmOk);
     connect(Form->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(Form->helpButton, &QPushButton::clicked, this, [this] { ShowHelp(this, HelpTopic::Welcome); });
-    CenterOverParent(*this);
 }
 
 TWelcomeDlg::~TWelcomeDlg() = default;

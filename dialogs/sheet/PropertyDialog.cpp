@@ -2,7 +2,6 @@
 
 #include "dialogs/sheet/PropertyTab.h"
 #include "platform/ui/Modal.h"
-#include "platform/ui/Placement.h"
 
 #include <QAbstractButton>
 #include <QShortcut>
@@ -56,7 +55,8 @@ TPropertyPage& TPropertyDialog::CurrentPage() const
 QDialog::DialogCode TPropertyDialog::Execute()
 {
     SetupWindow();
-    return RunModal(*this) == Accepted ? Accepted : Rejected;
+    const Placement placement = (Style & PDS_CENTER) != 0 ? Placement::OnScreen : Placement::OverParent;
+    return RunModal(*this, placement) == Accepted ? Accepted : Rejected;
 }
 
 void TPropertyDialog::SetupWindow()
@@ -69,9 +69,6 @@ void TPropertyDialog::SetupWindow()
         Tab->SetupWindow();
     else
         Tab->hide();
-
-    if (Style & PDS_CENTER)
-        CenterOnScreen(*this);
 }
 
 bool TPropertyDialog::SelectPage(int index)

@@ -68,7 +68,7 @@ HelpViewer::HelpViewer(HelpFile file)
     Form->setupUi(this);
     Form->page->document()->setDocumentMargin(PageMargin);
     Form->page->document()->setIndentWidth(ListIndent);
-    resize(KeptOnScreen(geometry()).size());
+    resize(size().boundedTo(ScreenAreaAt(pos()).size().shrunkBy(FrameMargins(*this))));
     setAttribute(Qt::WA_QuitOnClose, false);
 
     connect(Form->contentsButton, &QPushButton::clicked, this, [this] { GoTo(HelpTopic::Contents); });

@@ -1,8 +1,11 @@
 #include "platform/ui/Placement.h"
 
 #include <QDeadlineTimer>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -18,13 +21,68 @@ QRect CenteredIn(const QRect& area, QSize size)
             size.height()};
 }
 
-// A window that has not been shown yet has not taken the size of its content.
-QSize SettledSize(QWidget& window)
+bool HasNoFrame(const QWidget& window)
 {
-    if (!window.isVisible() && !window.testAttribute(Qt::WA_Resized))
-        window.adjustSize();
-    return window.frameSize();
+    return window.windowFlags().testFlag(Qt::FramelessWindowHint) || window.windowType() == Qt::Popup
+           || window.windowType() == Qt::ToolTip;
 }
+
+// None while the desktop has not framed the window yet. Qt gives nonsense while the desktop is framing it.
+QMargins KnownFrameMargins(const QWidget& window)
+{
+    const QMargins margins = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+    const bool makesSense = margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 && margins.bottom() >= 0;
+    return makesSense ? margins : QMargins();
+}
+
+// The screen that holds most of `frame`: the one under its middle, or else under its top left corner.
+QRect AreaFor(const QRect& frame)
+{
+    const bool centerIsOnScreen = QGuiApplication::screenAt(frame.center()) != nullptr;
+    return ScreenAreaAt(centerIsOnScreen ? frame.center() : frame.topLeft());
+}
+
+// A size set by the program would keep the window as large as it is, so the room is given as its largest size.
+void FitInto(QWidget& window, const QRect& area)
+{
+    const QSize room = area.size().shrunkBy(FrameMargins(window));
+    if (window.width() > room.width() || window.height() > room.height())
+        window.resize(window.size().boundedTo(room));
+}
+
+// Fits a window again once the desktop has framed it. It gives up after a while, so that it never undoes where the
+// user has moved the window.
+class FitWhenFramed : public QObject {
+public:
+    static constexpr const char* Name = "fitWhenFramed";
+
+    explicit FitWhenFramed(QWidget& window)
+        : QObject(&window)
+        , Window(window)
+    {
+        setObjectName(Name);
+        window.installEventFilter(this);
+        QTimer::singleShot(LongestPlacement, this, &QObject::deleteLater);
+    }
+
+    static bool IsFramed(const QWidget& window) { return HasNoFrame(window) || !KnownFrameMargins(window).isNull(); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const bool mayBeFramed =
+            event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show;
+        if (mayBeFramed && Window.isVisible() && IsFramed(Window)) {
+            Window.removeEventFilter(this);
+            deleteLater();
+            KeepOnScreen(Window, Window.frameGeometry().topLeft(), Window.size());
+        }
+        return false;
+    }
+
+private:
+    QWidget& Window;
+};
 
 } // namespace
 
@@ -34,14 +92,60 @@ QRect ScreenAreaAt(QPoint point)
     return (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
 }
 
-QRect KeptOnScreen(QRect window)
+QMargins FrameMargins(const QWidget& window)
 {
-    const bool centerIsOnScreen = QGuiApplication::screenAt(window.center()) != nullptr;
-    const QRect screen = ScreenAreaAt(centerIsOnScreen ? window.center() : window.topLeft());
-    window.setSize(window.size().boundedTo(screen.size()));
-    window.moveLeft(std::clamp(window.x(), screen.x(), screen.x() + screen.width() - window.width()));
-    window.moveTop(std::clamp(window.y(), screen.y(), screen.y() + screen.height() - window.height()));
-    return window;
+    const QWidget& top = *window.window();
+    if (HasNoFrame(top))
+        return {};
+    if (const QMargins own = KnownFrameMargins(top); !own.isNull())
+        return own;
+    if (const QWidget* parent = top.parentWidget())
+        return KnownFrameMargins(*parent->window());
+    return {};
+}
+
+QRect KeptInside(QRect frame, const QRect& area)
+{
+    frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.left() + area.width() - frame.width())));
+    frame.moveTop(std::max(area.top(), std::min(frame.top(), area.top() + area.height() - frame.height())));
+    return frame;
+}
+
+void KeepOnScreen(QWidget& window, QPoint framePlace, QSize size)
+{
+    const QMargins margins = FrameMargins(window);
+    const QRect area = AreaFor(QRect(framePlace, size.grownBy(margins)));
+    window.resize(size);
+    FitInto(window, area);
+    const QPoint place = KeptInside(QRect(framePlace, window.size().grownBy(margins)), area).topLeft();
+    // Where the frame is known or guessed, the window is placed by its inside, as a dialog is as it is shown. Where it
+    // is not, Qt asks the desktop to put the frame there.
+    if (margins.isNull())
+        window.move(place);
+    else
+        window.setGeometry({place + QPoint(margins.left(), margins.top()), window.size()});
+    if (!FitWhenFramed::IsFramed(window)
+        && !window.findChild<QObject*>(FitWhenFramed::Name, Qt::FindDirectChildrenOnly))
+        new FitWhenFramed(window);
+}
+
+void PlaceAsShown(QWidget& window, Placement placement)
+{
+    const QWidget* parent = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    const QRect area = (parent ? parent : &window)->screen()->availableGeometry();
+    FitInto(window, area);
+    const QMargins margins = FrameMargins(window);
+    const QSize frameSize = window.size().grownBy(margins);
+    QRect frame = CenteredIn(area, frameSize);
+    if (placement == Placement::OverParent && parent) {
+        if (const QRect overParent = CenteredIn(parent->frameGeometry(), frameSize);
+            KeptInside(overParent, area) == overParent)
+            frame = overParent;
+    }
+    // Placed by its inside: Qt would place the frame by frame margins that it does not know yet while the desktop is
+    // framing the window, and so put the inside where the frame was to go.
+    const QPoint inside = KeptInside(frame, area).topLeft() + QPoint(margins.left(), margins.top());
+    window.setGeometry({inside, window.size()});
 }
 
 void AwaitPlacement(const QWidget& window)
@@ -52,20 +156,7 @@ void AwaitPlacement(const QWidget& window)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, PlacementPoll.count());
 }
 
-void CenterOnScreen(QWidget& window)
+bool KnowsWindowPlaces()
 {
-    const QWidget& anchor = window.parentWidget() ? *window.parentWidget() : window;
-    window.move(KeptOnScreen(CenteredIn(anchor.screen()->availableGeometry(), SettledSize(window))).topLeft());
-}
-
-void CenterOverParent(QWidget& window)
-{
-    if (const QWidget* parent = window.parentWidget()) {
-        const QRect place = CenteredIn(parent->window()->frameGeometry(), SettledSize(window));
-        if (KeptOnScreen(place) == place) {
-            window.move(place.topLeft());
-            return;
-        }
-    }
-    CenterOnScreen(window);
+    return !QGuiApplication::platformName().startsWith("wayland");
 }

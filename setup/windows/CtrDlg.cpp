@@ -2,9 +2,11 @@
 
 #include "platform/ui/Placement.h"
 
-void TCtrDlg::setVisible(bool visible)
+#include <QShowEvent>
+
+void TCtrDlg::showEvent(QShowEvent* event)
 {
-    if (visible && !isVisible())
-        CenterOverParent(*this);
-    QDialog::setVisible(visible);
+    if (!event->spontaneous())
+        PlaceAsShown(*this, Placement::OverParent);
+    QDialog::showEvent(event);
 }

@@ -7,5 +7,6 @@ class TCtrDlg : public QDialog {
 public:
     using QDialog::QDialog;
 
-    void setVisible(bool visible) override;
+protected:
+    void showEvent(QShowEvent* event) override;
 };

@@ -1,3 +1,4 @@
+#include "platform/ui/ModalCover.h"
 #include "tests/app/AppTest.h"
 
 #include <QAbstractButton>
@@ -56,6 +57,8 @@ void AskForHelpAndLeave()
         }
         dialog->close();
     }
+    if (ModalCover* preview = ModalCover::Running())
+        preview->done(0);
 }
 
 } // namespace

@@ -77,17 +77,25 @@ TEST_F(DialogsOverTheWindow, TheStatusBarShowsItsFieldsAgainAfterAButtonsDialog)
     }
 }
 
-TEST_F(DialogsOverTheWindow, ThePrintPreviewCoversAllButTheMenuBar)
+TEST_F(DialogsOverTheWindow, ThePrintPreviewCoversAllButTheMenuBarWhichCannotActMeanwhile)
 {
     StartWith({Event("Lunch", Today(), 1300)});
-    const QRect frame = App->Frame().geometry();
-    const int menuBarHeight = App->Frame().menuWidget()->height();
-    ASSERT_GT(menuBarHeight, 0);
+    QWidget& menuBar = *App->Frame().menuWidget();
+    // Its top edge hides the menu bar's last line.
+    const auto covered = [&] { return App->Frame().rect().adjusted(0, menuBar.height() - 1, 0, 0); };
     Run(Command::FilePrintPreview, [&](QWidget& preview) {
-        // Its top edge hides the menu bar's last line.
-        EXPECT_EQ(preview.geometry(), frame.adjusted(0, menuBarHeight - 1, 0, 0));
+        // Part of the window, where every desktop shows it.
+        EXPECT_EQ(preview.window(), &App->Frame());
+        EXPECT_EQ(preview.geometry(), covered());
+        App->Frame().resize(App->Frame().size() - QSize(100, 50));
+        EXPECT_EQ(preview.geometry(), covered());
+
+        EXPECT_FALSE(menuBar.isEnabled());
+        Press(Qt::Key_F, Qt::AltModifier);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         Press(Qt::Key_Escape);
     });
+    EXPECT_TRUE(menuBar.isEnabled());
 }
 
 // The tool bar's Start calendar: Enter moves the view to the chosen day, which the status bar then names. A click

@@ -2,6 +2,8 @@
 #include "tests/app/AppTest.h"
 #include "tests/support/plain/FailingSystem.h"
 
+#include <QScreen>
+
 #include <fcntl.h>
 
 using testing::Contains;
@@ -124,7 +126,11 @@ TEST_F(FileCommands, AWindowFromAScreenThatIsGoneComesBackOnThisOne)
     for (const auto& [key, value] : {std::pair("X", "5000"), {"Y", "-1234"}, {"CX", "700"}, {"CY", "500"}})
         SetSetting("Window", key, value);
     Start();
-    EXPECT_EQ(App->Frame().pos(), QPoint(100, 0));
+    // The whole frame lies on the screen, against its right edge.
+    const QRect frame = App->Frame().frameGeometry();
+    const QRect screen = App->Frame().screen()->availableGeometry();
+    EXPECT_EQ(frame.right(), screen.right());
+    EXPECT_EQ(frame.top(), screen.top());
 }
 
 TEST_F(FileCommands, TheSavePromptSavesGoesOnOrStays)

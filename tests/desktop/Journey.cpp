@@ -11,7 +11,7 @@ void Journey::SetUp()
 void Journey::Start(const Path& program)
 {
     if (!HasFailure())
-        Program = Screen.Start({program});
+        Program = Screen.StartProgram({program});
 }
 
 void Journey::Kill()

@@ -12,6 +12,11 @@ class Journey : public testing::Test {
 protected:
     static inline const Path BuildFolder = DAYLOOM_BUILD_DIR;
 
+    explicit Journey(DesktopShape shape = {})
+        : Screen(std::move(shape))
+    {
+    }
+
     void SetUp() override;
 
     void Start(const Path& program = BuildFolder / "bin/dayloom");

@@ -307,6 +307,17 @@ TEST_F(RealPrograms, OtherProgramsCanReadACopiedAndAPrintedView)
     EXPECT_THAT(printed, AllOf(HasSubstr("Calendar for"), HasSubstr("Dentist")));
 }
 
+TEST_F(RealPrograms, TheWindowsCloseButtonEndsThePreviewAndThenTheProgram)
+{
+    WriteCalendar(Calendar, {});
+    Screen.RememberCalendar(Calendar);
+    Start();
+    AwaitWindow(MainWindow);
+    Choose("alt+f", {"v"});
+    Press({"alt+F4"}); // Openbox's key for the close button.
+    AwaitCleanExit();
+}
+
 TEST_F(RealPrograms, TheInstalledProgramStartsFromItsMenuEntryAndFindsItsHelp)
 {
     const Path distribution = Screen.Home() / "distribution";

@@ -35,7 +35,9 @@ TPopupView::TPopupView(TCalendarContainer& container, const TRect& zoomed, const
     // Qt would show the program's name in place of an empty title.
     setWindowTitle(" ");
     setAccessibleName("Zoomed day");
-    setGeometry(KeptOnScreen(ToQRect(PlaceOver(zoomed, bounds))));
+    const QRect place = ToQRect(PlaceOver(zoomed, bounds));
+    const QMargins frame = FrameMargins(*this);
+    KeepOnScreen(*this, place.topLeft() - QPoint(frame.left(), frame.top()), place.size());
 }
 
 void TPopupView::BuildRects(Canvas& canvas, const TFontSet& fonts, TRect area, RectArray& rects)

@@ -10,7 +10,7 @@
 #include <QShortcut>
 
 PreviewWindow::PreviewWindow(QWidget* parent, TPrinter& printer, TPrintout& printout)
-    : QDialog(parent->window(), Qt::Dialog | Qt::FramelessWindowHint)
+    : ModalCover(*parent->window())
     , Form(std::make_unique<Ui::PreviewWindow>())
     , Printout(printout)
 {
@@ -27,6 +27,8 @@ PreviewWindow::PreviewWindow(QWidget* parent, TPrinter& printer, TPrintout& prin
 
     CoverParent();
     parentWidget()->installEventFilter(this);
+    if (QWidget* menuBar = MenuBar())
+        menuBar->installEventFilter(this);
 }
 
 PreviewWindow::~PreviewWindow() = default;
@@ -49,22 +51,28 @@ void PreviewWindow::SetupBar()
     Form->pageText->setMinimumWidth(Form->pageText->sizeHint().width());
 }
 
-// The client area of the parent, below its menu bar, whose last line it hides. Wayland lets no program place a window,
-// but puts a dialog over its parent by itself.
+QWidget* PreviewWindow::MenuBar() const
+{
+    const auto* frame = qobject_cast<const QMainWindow*>(parentWidget());
+    return frame ? frame->menuWidget() : nullptr;
+}
+
+// The window below its menu bar, whose last line it hides. The menu bar has its height only once the window's layout
+// has run, and takes another when its menus need two lines, so the cover follows it.
 void PreviewWindow::CoverParent()
 {
-    QRect client = parentWidget()->geometry();
-    const auto* frame = qobject_cast<const QMainWindow*>(parentWidget());
-    if (const QWidget* menuBar = frame ? frame->menuWidget() : nullptr; menuBar && menuBar->isVisible())
-        client.setTop(client.top() + menuBar->geometry().bottom());
-    setGeometry(client);
+    QRect area = parentWidget()->rect();
+    if (const QWidget* menuBar = MenuBar(); menuBar && !menuBar->isHidden())
+        area.setTop(menuBar->geometry().bottom());
+    setGeometry(area);
 }
 
 bool PreviewWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parentWidget() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+    const bool isOurs = watched == parentWidget() || watched == MenuBar();
+    if (isOurs && (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show))
         CoverParent();
-    return QDialog::eventFilter(watched, event);
+    return ModalCover::eventFilter(watched, event);
 }
 
 void PreviewWindow::ShowPages(int fromPage)
@@ -88,6 +96,6 @@ void PreviewWindow::UpdatePageText(int toPage)
 
 void PreviewWindow::done(int result)
 {
-    QDialog::done(result);
+    ModalCover::done(result);
     Printout.EndPrinting();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/ui/ModalCover.h"
 
 #include <memory>
 
@@ -12,12 +12,12 @@ namespace Ui {
 class PreviewWindow;
 }
 
-// Shows a printout page by page over the client area of its parent's window. The printout is ended when the preview
-// closes, and can then be printed.
-class PreviewWindow : public QDialog {
+// Shows a printout page by page over all of its parent's window but the menu bar. The printout is ended when the
+// preview closes, and can then be printed.
+class PreviewWindow : public ModalCover {
 public:
-    // What exec() answers.
-    enum Result { Done = Rejected, PrintRequested = Accepted };
+    // What Exec() answers.
+    enum Result { Done = 0, PrintRequested = 1, MainWindowClosed = WindowClosed };
 
     PreviewWindow(QWidget* parent, TPrinter& printer, TPrintout& printout);
     ~PreviewWindow() override;
@@ -29,6 +29,7 @@ protected:
 
 private:
     void SetupBar();
+    QWidget* MenuBar() const;
     void CoverParent();
     // From `fromPage`, or from as near to it as leaves no pane empty.
     void ShowPages(int fromPage);

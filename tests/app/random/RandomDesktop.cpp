@@ -1,6 +1,7 @@
 #include "tests/app/random/RandomDesktop.h"
 
 #include "dialogs/tasks/TableEditorBase.h"
+#include "platform/ui/ModalCover.h"
 #include "platform/ui/TextConversion.h"
 #include "tests/support/plain/Tasks.h"
 #include "views/itinerary/PopupView.h"
@@ -30,12 +31,14 @@ std::string Situation()
 {
     if (const QWidget* popup = QApplication::activePopupWidget())
         return qobject_cast<const QMenu*>(popup) ? "a menu" : "a drop-down";
+    if (dynamic_cast<const PreviewWindow*>(ModalCover::Running()))
+        return "the preview";
     if (const QWidget* modal = QApplication::activeModalWidget()) {
         if (qobject_cast<const QMessageBox*>(modal))
             return "a message box";
         if (dynamic_cast<const TableEditorBase*>(modal))
             return "an editor";
-        return dynamic_cast<const PreviewWindow*>(modal) ? "the preview" : "another dialog";
+        return "another dialog";
     }
     if (QApplication::mouseButtons() != Qt::NoButton)
         return "a drag";

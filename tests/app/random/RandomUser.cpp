@@ -2,6 +2,7 @@
 
 #include "app/DlApp.h"
 #include "app/SDIDecFrame.h"
+#include "platform/ui/ModalCover.h"
 #include "tests/support/plain/Sandbox.h"
 
 #include <QApplication>
@@ -73,7 +74,7 @@ void RandomUser::Act()
 
 void RandomUser::PlanStep()
 {
-    const bool isInDialog = QApplication::activeModalWidget() != nullptr;
+    const bool isInDialog = QApplication::activeModalWidget() != nullptr || ModalCover::Running() != nullptr;
     if (std::exchange(WasInDialog, isInDialog) && !isInDialog) {
         QCoreApplication::sendPostedEvents();
         AtRest();

@@ -17,8 +17,9 @@ std::string ZoneWhereItIsNoon()
 
 } // namespace
 
-VirtualDesktop::VirtualDesktop()
-    : Variables{
+VirtualDesktop::VirtualDesktop(DesktopShape shape)
+    : Shape(std::move(shape))
+    , Variables{
           std::string("PATH=") + std::getenv("PATH"),
           "HOME=" + Home().string(),
           "XDG_RUNTIME_DIR=" + Runtime.Root().string(),
@@ -34,6 +35,8 @@ VirtualDesktop::VirtualDesktop()
         Trouble_ = "Xvfb did not start. " + Server->Errors();
     else if (!StartWindowManager())
         Trouble_ = "openbox did not start. " + WindowManager->Errors();
+    else if (Shape.Wayland && !StartCompositor())
+        Trouble_ = "weston did not start. " + Compositor->Errors();
 }
 
 bool VirtualDesktop::StartServer()
@@ -41,7 +44,7 @@ bool VirtualDesktop::StartServer()
     // The server picks a free display and prints its number once it listens. It has only the socket that is no file,
     // and so leaves nothing behind. Keys do not repeat (-r), however late their release comes on a crowded machine.
     Server = Start({"Xvfb", "-displayfd", "1", "-nolisten", "unix", "-noreset", "-nocursor", "-r", "-screen", "0",
-                    Printf("%dx%dx24", Width, Height), "-fbdir", Runtime.Root()});
+                    Printf("%dx%dx24", Shape.Width, Shape.Height), "-fbdir", Runtime.Root()});
     if (!Eventually([&] { return Server->Output().ends_with('\n') || !Server->IsRunning(); }) || !Server->IsRunning())
         return false;
     Variables.push_back("DISPLAY=:" + std::to_string(LeadingNumber(Server->Output())));
@@ -59,11 +62,32 @@ bool VirtualDesktop::StartWindowManager()
     return Eventually([&] { return obeys() || !WindowManager->IsRunning(); }) && WindowManager->IsRunning();
 }
 
+// Nested in the X server, where its window takes the keys that xdotool sends, and whose screen shows what it shows.
+// Its screen is the size of its window, which openbox puts at the top left corner of the X server's.
+bool VirtualDesktop::StartCompositor()
+{
+    const std::string socket = "wayland-dayloom";
+    Compositor = Start({"weston", "--backend=x11-backend.so", "--use-pixman", "--idle-time=0", "--socket=" + socket,
+                        Printf("--width=%d", Shape.Width), Printf("--height=%d", Shape.Height)});
+    const Path socketFile = Runtime / socket;
+    if (!Eventually([&] { return PathExists(socketFile) || !Compositor->IsRunning(); }) || !Compositor->IsRunning())
+        return false;
+    Shape.Variables.insert(Shape.Variables.end(), {"WAYLAND_DISPLAY=" + socket, "QT_QPA_PLATFORM=wayland"});
+    return true;
+}
+
 void VirtualDesktop::RememberCalendar(const Path& calendar) const
 {
     const Path folder = Home() / ".config/dayloom";
     std::filesystem::create_directories(folder);
     WriteFile(folder / "dayloom.ini", "[Prefs]\nSettings=7\n[DBObject]\nFileName=" + calendar.string() + "\n");
+}
+
+std::unique_ptr<ChildProcess> VirtualDesktop::StartProgram(const CommandLine& command) const
+{
+    Environment variables = Variables;
+    variables.insert(variables.end(), Shape.Variables.begin(), Shape.Variables.end());
+    return std::make_unique<ChildProcess>(command, variables, Home());
 }
 
 std::unique_ptr<ChildProcess> VirtualDesktop::Start(const CommandLine& command) const

@@ -3,14 +3,23 @@
 #include "tests/support/desktop/ChildProcess.h"
 #include "tests/support/plain/Sandbox.h"
 
+struct DesktopShape {
+    static constexpr int DefaultWidth = 1024;
+    static constexpr int DefaultHeight = 768;
+
+    int Width = DefaultWidth;
+    int Height = DefaultHeight;
+    // For the programs only, as "NAME=value": QT_SCALE_FACTOR, say.
+    Environment Variables;
+    // The programs run on a Wayland compositor, which shows its screen in a window as large as the X server's.
+    bool Wayland = false;
+};
+
 // An X server without a monitor, a window manager, and a user with an empty home. What runs here reaches nothing of
 // the real desktop, and no printer.
 class VirtualDesktop {
 public:
-    static constexpr int Width = 1024;
-    static constexpr int Height = 768;
-
-    VirtualDesktop();
+    explicit VirtualDesktop(DesktopShape shape = {});
 
     // Why the desktop did not come up. Empty when it did.
     const std::string& Trouble() const { return Trouble_; }
@@ -21,6 +30,9 @@ public:
     // Leaves the settings of a user who has turned off the welcome and the hints, and last worked on this calendar.
     void RememberCalendar(const Path& calendar) const;
 
+    // A program, which finds the shape's variables and, on Wayland, the compositor.
+    [[nodiscard]] std::unique_ptr<ChildProcess> StartProgram(const CommandLine& command) const;
+    // A tool, which works on the X server.
     [[nodiscard]] std::unique_ptr<ChildProcess> Start(const CommandLine& command) const;
     // Runs a tool to its end. Gives its output, or nothing when it fails.
     [[nodiscard]] std::optional<std::string> Run(const CommandLine& command) const;
@@ -28,11 +40,14 @@ public:
 private:
     bool StartServer();
     bool StartWindowManager();
+    bool StartCompositor();
 
     TempDirectory Home_;
     TempDirectory Runtime;
+    DesktopShape Shape;
     Environment Variables;
     std::unique_ptr<ChildProcess> Server;
     std::unique_ptr<ChildProcess> WindowManager;
+    std::unique_ptr<ChildProcess> Compositor;
     std::string Trouble_;
 };

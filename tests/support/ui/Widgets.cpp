@@ -1,5 +1,7 @@
 #include "tests/support/ui/Widgets.h"
 
+#include "platform/ui/ModalCover.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -32,20 +34,37 @@ void ShowAndActivate(QWidget& window)
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }));
 }
 
+namespace {
+
+// A cover is modal inside its window, which is what a test must activate.
+QWidget* ActiveModal()
+{
+    if (QWidget* cover = ModalCover::Running())
+        return cover;
+    return QApplication::activeModalWidget();
+}
+
+} // namespace
+
 void WithModal(const std::function<void()>& open, const std::function<void(QWidget& window)>& work)
 {
-    const QPointer<QWidget> outer = QApplication::activeModalWidget();
+    const QPointer<QWidget> outer = ActiveModal();
     bool came = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        const QPointer<QWidget> window = QApplication::activeModalWidget();
+        const QPointer<QWidget> window = ActiveModal();
         if (!window || window == outer)
             return;
         watch.stop();
         came = true;
-        ShowAndActivate(*window);
+        ShowAndActivate(*window->window());
         work(*window);
-        if (window && window->isVisible()) {
+        if (auto* cover = dynamic_cast<ModalCover*>(window.data())) {
+            if (cover == ModalCover::Running()) {
+                ADD_FAILURE() << "Left open: " << cover->objectName().toStdString();
+                cover->done(0);
+            }
+        } else if (window && window->isVisible()) {
             ADD_FAILURE() << "Left open: " << window->windowTitle().toStdString();
             window->close();
         }

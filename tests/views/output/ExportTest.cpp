@@ -210,7 +210,7 @@ TEST_F(Export, NoOutputDisturbsTheScreen)
         Print({Target});
         SavedMetafile();
         const std::unique_ptr<TPrintout> printout = Container.GetPrintout();
-        WithModal([&] { PreviewWindow(&Container, Printer, *printout).exec(); },
+        WithModal([&] { PreviewWindow(&Container, Printer, *printout).Exec(); },
                   [](QWidget&) { Press(Qt::Key_Escape); });
         ShowAndActivate(Container);
         EXPECT_TRUE(state() == before);

@@ -16,7 +16,7 @@ protected:
         PreviewWindow window(&Container, Printer, *printout);
         Window = &window;
         int result = -1;
-        WithModal([&] { result = window.exec(); }, [&](QWidget&) { work(); });
+        WithModal([&] { result = window.Exec(); }, [&](QWidget&) { work(); });
         return result;
     }
 
@@ -41,7 +41,7 @@ TEST_F(Preview, PagesBothWaysThroughAllPagesOneOrTwoAtATime)
     Show(ViewKind::Timeline, {900, 500});
     ChoosePaper(QPageLayout::Portrait);
     const int result = WithPreview([&] {
-        EXPECT_EQ(Window->geometry(), Container.geometry());
+        EXPECT_EQ(Window->geometry(), Container.rect());
         EXPECT_EQ(Bar(), "Page 1>");
         const QImage first = Sheet(0);
 
