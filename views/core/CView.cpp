@@ -292,10 +292,13 @@ void TCView::SelectForMenu(TPoint point)
     EndSelect();
 }
 
+// What the menu acts on is brought into sight first, also where the right button kept a selection that has scrolled
+// away.
 void TCView::ShowPopupMenu(TPoint point)
 {
     if (!Selected || !Selected->PopupMenu)
         return;
+    ScrollIntoView(*Selected);
     // The view and the zoomed day each have a selection, but the container knows only the later one.
     if (StandsForTask(Selected->Kind()))
         Container.SelectTask({Selected->FileIndex(), Selected->TaskId()});
