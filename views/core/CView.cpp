@@ -300,10 +300,14 @@ void TCView::SelectForMenu(TPoint point)
     EndSelect();
 }
 
+// What the menu acts on is brought back into sight first where the right button kept a selection that has scrolled
+// away. A row that shows in part stays where the pointer found it.
 void TCView::ShowPopupMenu(TPoint point)
 {
     if (!Selected || !Selected->PopupMenu)
         return;
+    if (!IsInSight(*Selected))
+        ScrollIntoView(*Selected);
     // The view and the zoomed day each have a selection, but the container knows only the later one.
     if (StandsForTask(Selected->Kind()))
         Container.SelectTask({Selected->FileIndex(), Selected->TaskId()});

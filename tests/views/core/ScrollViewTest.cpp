@@ -242,3 +242,27 @@ TEST_F(CrowdedDay, AnotherDayIsShownFromItsTop)
     EXPECT_TRUE(IsShown(itinerary, "Start"));
     EXPECT_TRUE(IsShown(itinerary, "Row 0"));
 }
+
+// Over a title the right button keeps the selection, and its menu acts on the selection: which is first brought back
+// into sight, as the keys bring it, so that the menu never acts on a row that cannot be seen.
+TEST_F(CrowdedDay, TheRightButtonBesideTheRowsBringsTheSelectedRowIntoSightBeforeItsMenuActs)
+{
+    for (const bool isZoomedDay : {false, true}) {
+        SCOPED_TRACE(isZoomedDay);
+        TCView& view = ShowView(isZoomedDay);
+        const auto title = std::ranges::find_if(view.GetRects(), [](const auto& rect) {
+            return rect->Kind() == RectKind::StaticText && !rect->IsScrollRow();
+        });
+        ASSERT_NE(title, view.GetRects().end());
+        QTest::mouseClick(&view, Qt::LeftButton, {}, ToQPoint(CenterOf(Painted(&view).Find("Row 0").Cell)));
+        QTest::keyClick(&view, Qt::Key_PageDown);
+        ASSERT_FALSE(IsShown(view, "Row 0"));
+
+        Host.Edits.clear();
+        QTest::mouseClick(&view, Qt::RightButton, {}, ToQPoint(CenterOf(**title)));
+        EXPECT_TRUE(IsShown(view, "Row 0"));
+        ChooseFromMenu("Edit...");
+        EXPECT_THAT(Host.Edits,
+                    ElementsAre(TaskTemplate{.Kind = TaskKind::Event, .Mode = EditMode::GivenRecord, .Id = IdOf(0)}));
+    }
+}
