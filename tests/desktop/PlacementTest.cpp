@@ -1,5 +1,6 @@
 #include "platform/os/Strings.h"
 #include "tests/desktop/Journey.h"
+#include "tests/support/plain/Tasks.h"
 
 #include <map>
 #include <sstream>
@@ -83,6 +84,7 @@ protected:
 TEST_P(Placement, TheMainWindowAndTheTaskEditorOpenWholeOnTheScreenAndTheEditorInItsMiddle)
 {
     // Kept on a far larger screen.
+    WriteCalendar(Calendar, {});
     Screen.RememberCalendar(Calendar);
     const Path settings = Screen.Home() / ".config/dayloom/dayloom.ini";
     WriteFile(settings, ReadWholeFile(settings).value_or("") + "[Window]\nX=0\nY=300\nCX=3700\nCY=2000\n");
