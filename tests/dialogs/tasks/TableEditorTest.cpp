@@ -277,3 +277,14 @@ TEST_F(TableEditor, DeletingARecurringTaskSaysThatEveryOccurrenceGoes)
                                               "Are you sure you want to delete this record?"));
     EXPECT_THAT(Host.Posted, IsEmpty());
 }
+
+TEST_F(TableEditor, DeletingAnAnniversaryAsksAboutEveryYearOfIt)
+{
+    Open({Anniversary("Wedding", Day)});
+    Edit(Given(1, TaskKind::Anniversary), [&] {
+        Click("Delete", Answer::No);
+        Press(Qt::Key_Escape);
+    });
+    EXPECT_THAT(User.TakeTexts(), ElementsAre("Delete the anniversary \"Wedding\" from every year of the calendar?"));
+    EXPECT_THAT(Host.Posted, IsEmpty());
+}
