@@ -59,10 +59,10 @@ void TimeColumns::FillColumnDates(Room room, DayNumber start, DayNumber end)
 {
     const DayNumber first = std::clamp(room.First, TJulianDate::FirstDay, TJulianDate::LastDay);
     const DayNumber last = std::clamp(room.Last, first, TJulianDate::LastDay);
-    start = std::clamp(start, first, last);
-    end = std::clamp(end, start, last);
+    Start = std::clamp(start, first, last);
+    end = std::clamp(end, Start, last);
     for (int column = 0; column == 0 || ColumnDates.back() <= end; ++column)
-        ColumnDates.push_back(std::clamp(ColumnStart(Level_, start, column), first, last + 1));
+        ColumnDates.push_back(std::clamp(ColumnStart(Level_, Start, column), first, last + 1));
 }
 
 TimeColumns TimeColumns::Filling(Room room, DayNumber start, ZoomLevel level)
@@ -77,26 +77,28 @@ TimeColumns TimeColumns::Fitting(Room room, DayNumber start, DayNumber end)
     return TimeColumns(ChooseLevel(room, start, end), room, start, end).CutTo(room.Width);
 }
 
+// Months that take the place of quarters begin with the month of the first day, not with that of its quarter.
 TimeColumns TimeColumns::Refitted(Room room) const
 {
-    return Relevelled(room).CutTo(room.Width);
+    return Relevelled(room, Start).CutTo(room.Width);
 }
 
 TimeColumns TimeColumns::Spread(Room room) const
 {
-    TimeColumns all = Relevelled(room);
+    // Paper shows every day that the screen does.
+    TimeColumns all = Relevelled(room, FirstDay());
     const bool fitsAsItIs = all.Level_ == Level_ && all.Width() <= room.Width;
     if (!fitsAsItIs && room.Width >= all.ColumnWidth_)
         all.ColumnWidth_ = std::max(room.Width / all.Count(), 1);
     return all.CutTo(room.Width);
 }
 
-TimeColumns TimeColumns::Relevelled(Room room) const
+TimeColumns TimeColumns::Relevelled(Room room, DayNumber start) const
 {
     // Columns that still fit keep their level, unless a finer one fits as well.
-    const ZoomLevel chosen = ChooseLevel(room, FirstDay(), LastDay());
+    const ZoomLevel chosen = ChooseLevel(room, start, LastDay());
     const bool stillFits = Count() <= ColumnsIn(room, Level_);
-    return {stillFits ? std::min(chosen, Level_) : chosen, room, FirstDay(), LastDay()};
+    return {stillFits ? std::min(chosen, Level_) : chosen, room, start, LastDay()};
 }
 
 TimeColumns TimeColumns::CutTo(int width) const

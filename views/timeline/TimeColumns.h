@@ -45,12 +45,14 @@ private:
     TimeColumns(ZoomLevel level, Room room, DayNumber start, DayNumber end);
 
     void FillColumnDates(Room room, DayNumber start, DayNumber end);
-    TimeColumns Relevelled(Room room) const;
+    TimeColumns Relevelled(Room room, DayNumber start) const;
     TimeColumns CutTo(int width) const;
 
     ZoomLevel Level_;
     int ColumnWidth_;
     std::vector<DayNumber> ColumnDates; // The first day of each column, and the day after the last.
+    // The day that the columns were laid out from, which may lie inside the first one.
+    DayNumber Start = NoDate;
 };
 
 constexpr int MonthsPerQuarter = 3;

@@ -257,6 +257,28 @@ TEST_F(TimeLineView, OnlyAnotherWidthChangesTheLevelAndComingBackRestoresIt)
     EXPECT_EQ(Container.GetRange(), months);
 }
 
+// Quarters begin before the range does. Months that come back in a wider window begin with its own month again, also
+// after the range of the quarters was chosen, as the End pop-up does when Esc closes it.
+TEST_F(TimeLineView, FinerColumnsInAWiderWindowBeginWithTheMonthOfTheFirstDay)
+{
+    ShowFrom(Date(1996, 12, 30), ZoomLevel::Month);
+    const QSize size = Container.size();
+    Container.RefreshViews();
+    Container.resize(300, size.height());
+    ASSERT_EQ(Container.TimelineZoom, ZoomLevel::Quarter);
+    EXPECT_EQ(RectPainted(RectKind::Date).Strings().front(), "Q4");
+    Container.ChangeRange(NoDate, Container.GetRange()->End);
+    EXPECT_EQ(RectPainted(RectKind::Date).Strings().front(), "Q4");
+
+    for (const int width : {1600, 1000}) {
+        SCOPED_TRACE(width);
+        Container.resize(width, size.height());
+        ASSERT_EQ(Container.TimelineZoom, ZoomLevel::Month);
+        EXPECT_EQ(RectPainted(RectKind::Date).Strings().front(), "Dec");
+        EXPECT_EQ(Container.GetRange()->Start, Date(1996, 12, 30));
+    }
+}
+
 // As the End pop-up does when Esc closes it.
 TEST_F(TimeLineView, ChoosingTheEndThatItShowsLeavesItsColumnsAsTheyAre)
 {
