@@ -28,8 +28,9 @@ public:
         // A pasted line break shows as a blank, so a blank is what is stored.
         text.replace(u'\r', u' ').replace(u'\n', u' ');
         const qsizetype after = text.size() - position;
+        // Compared as views, which hold an empty text equal to the null one of a field that was never changed.
         if (IsSetting || position < 0 || after < 0 || after > Before.size()
-            || !Before.endsWith(QStringView(text).sliced(position)))
+            || QStringView(Before).sliced(Before.size() - after) != QStringView(text).sliced(position))
             return Encode(text) ? Acceptable : Invalid;
 
         const qsizetype kept = Before.size() - after;

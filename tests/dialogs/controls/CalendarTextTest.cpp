@@ -42,7 +42,8 @@ TYPED_TEST_SUITE(CalendarText, TextFields, );
 
 TYPED_TEST(CalendarText, RefusesWhatACalendarCannotSpell)
 {
-    Type("é\u0141€\u2713Ж");
+    // The first key of all, into a field that was never changed, is weighed as any other.
+    Type("\u0141é€\u2713Ж");
     Paste("a→b");
     Compose("ő");
     Paste("ü");

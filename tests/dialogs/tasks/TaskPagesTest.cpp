@@ -348,6 +348,12 @@ TEST_F(TaskPages, NoChordTypesAndALongPasteKeepsWhatFitsInEveryTextField)
             tried += field->parentWidget()->inherits("QComboBox") ? field->parentWidget()->objectName()
                                                                   : field->objectName();
             field->setFocus(Qt::TabFocusReason);
+            // The first change to a field that the editor has just filled is weighed as any other.
+            const QString opened = shownText(*field);
+            const int refused = User.Beeps;
+            Type("\u0141");
+            EXPECT_EQ(shownText(*field), opened) << tried.last().toStdString();
+            EXPECT_EQ(User.Beeps, refused + 1) << tried.last().toStdString();
             Type("12");
             Press(Qt::Key_A, Qt::ControlModifier);
             for (const Qt::Key key : {Qt::Key_Q, Qt::Key_Z, Qt::Key_3})
