@@ -12,6 +12,7 @@
 #include "setup/steps/Undo.h"
 
 #include <cerrno>
+#include <tuple>
 
 namespace {
 
@@ -150,15 +151,31 @@ bool IsFree(const Path& target)
     return !PathExists(target, Links::AsTheyStand) && errno == ENOENT;
 }
 
+// Whether the file system gives no file a second name, or not to this one, as a user's own folder on a shared disk
+// may not: what stood there is then replaced without a copy to put back.
+bool CannotKeepAside(int error)
+{
+    return error == EPERM || error == EOPNOTSUPP || error == EMLINK;
+}
+
 // The prepared files take their names one after another. A name that was free is remembered, so that a failure
-// can free it again.
+// can free it again, and what stood at a name is kept aside, so that a failure can put it back.
 bool Commit(std::vector<Prepared>& prepared, Undo& undo)
 {
     for (Prepared& file : prepared) {
         const bool wasFree = IsFree(file.Target);
+        std::optional<Path> kept;
+        if (!wasFree && !(kept = KeepAside(file.Target)) && !CannotKeepAside(errno))
+            return Fail("Can't keep the earlier file aside", file.Target);
         const bool committed = file.Content.Commit();
-        if (wasFree && file.Content.HasReplaced())
+        const int error = errno;
+        if (kept && file.Content.HasReplaced())
+            undo.Replaced(file.Target, *kept);
+        else if (kept)
+            std::ignore = RemoveFile(*kept);
+        else if (wasFree && file.Content.HasReplaced())
             undo.Created(file.Target);
+        errno = error;
         if (!committed)
             return Fail("Can't install the file", file.Target);
     }

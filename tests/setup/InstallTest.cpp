@@ -311,20 +311,34 @@ TEST_F(Installation, AnInstalledFileSurvivesWhicheverCallFails)
     const std::string fresh(40'000, 'n');
     WriteFile(Distribution / "file", fresh);
     WriteFile(Distribution / "file_", Compressed(fresh));
+    WriteFile(Distribution / "other", "fresh other");
 
-    for (const char* entry : {"file=,N,Y", "file_=,Y,Y"}) {
+    // With a second file, a failure as the files take their names must not leave the first one new and the second old.
+    for (const char* entry : {"file=,N,Y", "file_=,Y,Y", "file=,N,Y\nother=,N,Y"}) {
         WriteScript(entry);
         const SetupScript script = SetupScript::Load(Distribution.Root()).value();
+        const bool both = script.Files().size() == 2;
         for (int call = 0;; ++call) {
             SCOPED_TRACE(entry + std::to_string(call));
+            // A copy kept aside whose removal failed may stand from the last try.
+            fs::remove_all(Destination.Root());
+            fs::create_directory(Destination.Root());
             WriteFile(Destination / "file", "old");
+            if (both)
+                WriteFile(Destination / "other", "old other");
+            const auto before = Contents(Destination.Root());
             const FailingSystem system(call, FailingSystem::Failure::Once);
 
             const bool installed = Install(script, Destination.Root(), Progress, Menu) != Installed::No;
 
-            const std::string content = ReadFile(Destination / "file");
-            EXPECT_TRUE(content == fresh || (!installed && content == "old"));
-            EXPECT_THAT(Destination.Entries(), ElementsAre("file"));
+            if (installed) {
+                EXPECT_EQ(ReadFile(Destination / "file"), fresh);
+                if (both) {
+                    EXPECT_EQ(ReadFile(Destination / "other"), "fresh other");
+                }
+            } else {
+                EXPECT_EQ(Contents(Destination.Root()), before);
+            }
             EXPECT_THAT(Screen.TakeTexts(), SizeIs(installed ? 0 : 1));
             if (!system.HasFailed())
                 break;
