@@ -54,6 +54,19 @@ private:
     Override Installed{*this};
 };
 
+// A file system that gives no file a second name, as one made for another system's disks.
+class NoSecondNames : public SystemCalls {
+public:
+    int LinkPath(const char*, const char*) override
+    {
+        errno = EPERM;
+        return -1;
+    }
+
+private:
+    Override Installed{*this};
+};
+
 // A disk that says it has room, and then fills up after this many bytes, as when something else writes beside the
 // installer.
 class FillingDisk : public SystemCalls {
@@ -344,6 +357,18 @@ TEST_F(Installation, AnInstalledFileSurvivesWhicheverCallFails)
                 break;
         }
     }
+}
+
+TEST_F(Installation, AnEarlierFileIsReplacedWhereTheDiskCannotKeepItAside)
+{
+    WriteFile(Distribution / "file", "fresh");
+    WriteFile(Destination / "file", "old");
+    const NoSecondNames disk;
+
+    EXPECT_TRUE(InstallFiles("file=,N,Y"));
+
+    EXPECT_THAT(Screen.TakeTexts(), IsEmpty());
+    EXPECT_EQ(Contents(Destination.Root()), (std::map<std::string, std::string>{{"file", "fresh"}}));
 }
 
 TEST_F(Installation, WhatStandsInTheDestinationIsReplacedAndWhatItLinksToIsLeftAlone)
