@@ -151,8 +151,8 @@ bool IsFree(const Path& target)
     return !PathExists(target, Links::AsTheyStand) && errno == ENOENT;
 }
 
-// Whether the file system gives no file a second name, or not to this one, as a user's own folder on a shared disk
-// may not: what stood there is then replaced without a copy to put back.
+// Whether the disk gives no file a second name, as one made for another system, or refuses one to this file: what
+// stood there is then replaced with no copy to put back.
 bool CannotKeepAside(int error)
 {
     return error == EPERM || error == EOPNOTSUPP || error == EMLINK;
@@ -165,8 +165,11 @@ bool Commit(std::vector<Prepared>& prepared, Undo& undo)
     for (Prepared& file : prepared) {
         const bool wasFree = IsFree(file.Target);
         std::optional<Path> kept;
-        if (!wasFree && !(kept = KeepAside(file.Target)) && !CannotKeepAside(errno))
-            return Fail("Can't keep the earlier file aside", file.Target);
+        if (!wasFree) {
+            kept = KeepAside(file.Target);
+            if (!kept && !CannotKeepAside(errno))
+                return Fail("Can't set aside the earlier file", file.Target);
+        }
         const bool committed = file.Content.Commit();
         const int error = errno;
         if (kept && file.Content.HasReplaced())
