@@ -225,6 +225,13 @@ bool FileReplacement::Commit()
     return SyncDirectoryOf(Target);
 }
 
+std::optional<Path> KeepAside(const Path& path)
+{
+    return TakeTemporaryName(DirectoryOf(path), [&](const Path& candidate) {
+        return SystemCalls::Current().LinkPath(path.c_str(), candidate.c_str()) == 0;
+    });
+}
+
 bool ReplaceFile(const Path& path, std::string_view bytes)
 {
     std::optional<FileReplacement> replacement = FileReplacement::Begin(path);

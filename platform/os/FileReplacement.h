@@ -39,4 +39,9 @@ private:
     bool Replaced = false;
 };
 
+// Gives what stands at `path`, a file or a link, a second, temporary name beside it, so that it can be put back once a
+// replacement has taken its place. Nullopt and errno when it cannot. What is kept and never put back is cleared, as a
+// temporary that a process left, by the next replacement in its folder.
+[[nodiscard]] std::optional<Path> KeepAside(const Path& path);
+
 [[nodiscard]] bool ReplaceFile(const Path& path, std::string_view bytes);

@@ -92,6 +92,11 @@ int SystemCalls::Link(int descriptor, const char* path)
     return errno == ENOENT ? ::linkat(descriptor, "", AT_FDCWD, path, AT_EMPTY_PATH) : -1;
 }
 
+int SystemCalls::LinkPath(const char* from, const char* to)
+{
+    return ::linkat(AT_FDCWD, from, AT_FDCWD, to, 0);
+}
+
 int SystemCalls::Rename(const char* from, const char* to)
 {
     return ::rename(from, to);

@@ -31,6 +31,8 @@ public:
     virtual int SetModificationTime(int descriptor, timespec time);
     // Gives an open file one more name; fails when the name is taken.
     virtual int Link(int descriptor, const char* path);
+    // Gives the file or link at `from` one more name; a link is not followed. Fails when the name is taken.
+    virtual int LinkPath(const char* from, const char* to);
     virtual int Rename(const char* from, const char* to);
     virtual int Remove(const char* path);
     virtual int MakeDirectory(const char* path);

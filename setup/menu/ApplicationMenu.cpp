@@ -150,6 +150,9 @@ bool ApplicationMenu::DeleteItem(const std::string& title)
 
 bool ApplicationMenu::SaveGroups()
 {
+    // A menu file without a group would add nothing to the menu.
+    if (Groups.empty())
+        return Remove(MenuPath(), "the menu file");
     return Write(MenuPath(), MenuFileText(Groups), "the menu file");
 }
 

@@ -12,6 +12,7 @@
 #include "setup/steps/Undo.h"
 
 #include <cerrno>
+#include <tuple>
 
 namespace {
 
@@ -150,15 +151,34 @@ bool IsFree(const Path& target)
     return !PathExists(target, Links::AsTheyStand) && errno == ENOENT;
 }
 
+// Whether the disk gives no file a second name, as one made for another system, or refuses one to this file: what
+// stood there is then replaced with no copy to put back.
+bool CannotKeepAside(int error)
+{
+    return error == EPERM || error == EOPNOTSUPP || error == EMLINK;
+}
+
 // The prepared files take their names one after another. A name that was free is remembered, so that a failure
-// can free it again.
+// can free it again, and what stood at a name is kept aside, so that a failure can put it back.
 bool Commit(std::vector<Prepared>& prepared, Undo& undo)
 {
     for (Prepared& file : prepared) {
         const bool wasFree = IsFree(file.Target);
+        std::optional<Path> kept;
+        if (!wasFree) {
+            kept = KeepAside(file.Target);
+            if (!kept && !CannotKeepAside(errno))
+                return Fail("Can't set aside the earlier file", file.Target);
+        }
         const bool committed = file.Content.Commit();
-        if (wasFree && file.Content.HasReplaced())
+        const int error = errno;
+        if (kept && file.Content.HasReplaced())
+            undo.Replaced(file.Target, *kept);
+        else if (kept)
+            std::ignore = RemoveFile(*kept);
+        else if (wasFree && file.Content.HasReplaced())
             undo.Created(file.Target);
+        errno = error;
         if (!committed)
             return Fail("Can't install the file", file.Target);
     }

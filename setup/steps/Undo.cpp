@@ -43,6 +43,14 @@ bool Undo::MakeFolders(const Path& folder)
     return false;
 }
 
+void Undo::Keep()
+{
+    if (std::exchange(IsDone, true))
+        return;
+    for (const KeptFile& file : Kept)
+        SystemCalls::Current().Remove(file.Kept.c_str());
+}
+
 void Undo::TakeBack()
 {
     if (std::exchange(IsDone, true))
@@ -50,6 +58,8 @@ void Undo::TakeBack()
     SystemCalls& system = SystemCalls::Current();
     for (const Path& file : Files)
         system.Remove(file.c_str());
+    for (const KeptFile& file : std::views::reverse(Kept))
+        system.Rename(file.Kept.c_str(), file.File.c_str());
     for (const Path& folder : std::views::reverse(Folders))
         system.RemoveDirectory(folder.c_str());
 }

@@ -54,6 +54,19 @@ private:
     Override Installed{*this};
 };
 
+// A file system that gives no file a second name, as one made for another system's disks.
+class NoSecondNames : public SystemCalls {
+public:
+    int LinkPath(const char*, const char*) override
+    {
+        errno = EPERM;
+        return -1;
+    }
+
+private:
+    Override Installed{*this};
+};
+
 // A disk that says it has room, and then fills up after this many bytes, as when something else writes beside the
 // installer.
 class FillingDisk : public SystemCalls {
@@ -311,25 +324,51 @@ TEST_F(Installation, AnInstalledFileSurvivesWhicheverCallFails)
     const std::string fresh(40'000, 'n');
     WriteFile(Distribution / "file", fresh);
     WriteFile(Distribution / "file_", Compressed(fresh));
+    WriteFile(Distribution / "other", "fresh other");
 
-    for (const char* entry : {"file=,N,Y", "file_=,Y,Y"}) {
+    // With a second file, a failure as the files take their names must not leave the first one new and the second old.
+    for (const char* entry : {"file=,N,Y", "file_=,Y,Y", "file=,N,Y\nother=,N,Y"}) {
         WriteScript(entry);
         const SetupScript script = SetupScript::Load(Distribution.Root()).value();
+        const bool both = script.Files().size() == 2;
         for (int call = 0;; ++call) {
             SCOPED_TRACE(entry + std::to_string(call));
+            // A copy kept aside whose removal failed may stand from the last try.
+            fs::remove_all(Destination.Root());
+            fs::create_directory(Destination.Root());
             WriteFile(Destination / "file", "old");
+            if (both)
+                WriteFile(Destination / "other", "old other");
+            const auto before = Contents(Destination.Root());
             const FailingSystem system(call, FailingSystem::Failure::Once);
 
             const bool installed = Install(script, Destination.Root(), Progress, Menu) != Installed::No;
 
-            const std::string content = ReadFile(Destination / "file");
-            EXPECT_TRUE(content == fresh || (!installed && content == "old"));
-            EXPECT_THAT(Destination.Entries(), ElementsAre("file"));
+            if (installed) {
+                EXPECT_EQ(ReadFile(Destination / "file"), fresh);
+                if (both) {
+                    EXPECT_EQ(ReadFile(Destination / "other"), "fresh other");
+                }
+            } else {
+                EXPECT_EQ(Contents(Destination.Root()), before);
+            }
             EXPECT_THAT(Screen.TakeTexts(), SizeIs(installed ? 0 : 1));
             if (!system.HasFailed())
                 break;
         }
     }
+}
+
+TEST_F(Installation, AnEarlierFileIsReplacedWhereTheDiskCannotKeepItAside)
+{
+    WriteFile(Distribution / "file", "fresh");
+    WriteFile(Destination / "file", "old");
+    const NoSecondNames disk;
+
+    EXPECT_TRUE(InstallFiles("file=,N,Y"));
+
+    EXPECT_THAT(Screen.TakeTexts(), IsEmpty());
+    EXPECT_EQ(Contents(Destination.Root()), (std::map<std::string, std::string>{{"file", "fresh"}}));
 }
 
 TEST_F(Installation, WhatStandsInTheDestinationIsReplacedAndWhatItLinksToIsLeftAlone)

@@ -105,7 +105,8 @@ TEST_F(Installer, AMenuEntryThatCannotBeWrittenIsNamedAndLeavesNoEmptySubmenu)
     EXPECT_THAT(Screen.Boxes, ElementsAre(FieldsAre("Application Menu", why, BoxIcon::Stop, BoxButtons::Ok),
                                           FieldsAre("Setup Status", "'Loom' was installed, but without a menu entry.",
                                                     BoxIcon::Information, BoxButtons::Ok)));
-    EXPECT_THAT(ReadFile(MenuFile), Not(HasSubstr("Looms")));
+    // A menu file without a submenu would be a file of Dayloom's that says nothing.
+    EXPECT_FALSE(std::filesystem::exists(MenuFile));
     EXPECT_FALSE(std::filesystem::exists(User.Home / ".local/share/desktop-directories/dayloom-Looms.directory"));
 }
 

@@ -47,6 +47,7 @@ public:
         return Fails() ? -1 : Real.SetModificationTime(file, time);
     }
     int Link(int file, const char* path) override { return Fails() ? -1 : Real.Link(file, path); }
+    int LinkPath(const char* from, const char* to) override { return Fails() ? -1 : Real.LinkPath(from, to); }
     int Rename(const char* from, const char* to) override { return Fails() ? -1 : Real.Rename(from, to); }
     int Remove(const char* path) override { return Fails() ? -1 : Real.Remove(path); }
     int MakeDirectory(const char* path) override { return Fails() ? -1 : Real.MakeDirectory(path); }
