@@ -42,6 +42,8 @@ public:
     virtual RectKind Kind() const { return RectKind::Plain; }
     // A row scrolls on the screen and moves from page to page on paper. Every other rect stays where it is.
     virtual bool IsScrollRow() const { return false; }
+    // A row that heads the rows below it, and so goes to the next page with the first of them.
+    virtual bool HeadsRows() const { return false; }
     virtual void Paint(Canvas&) const {}
     virtual RecordId TaskId() const { return NoRecord; }
     virtual FileId FileIndex() const { return OwnFile; }

@@ -10,17 +10,31 @@ constexpr int Padding = 4;
 constexpr int CellsPerLine = 4;
 constexpr int MostPercentOfPage = 33;
 
+std::string_view NameOf(const TAssigneeNode* assignee)
+{
+    return assignee ? std::string_view(assignee->Name) : "Unassigned";
+}
+
+// What a cell needs to show its swatch and the longest of the names whole.
+int WidestCell(const TFontSet& fonts, const std::vector<const TAssigneeNode*>& assignees, int cellHeight)
+{
+    int widest = 0;
+    for (const TAssigneeNode* assignee : assignees)
+        widest = std::max(widest, fonts[FontRole::Entry].TextWidth(NameOf(assignee)));
+    return std::max(2 * fonts.Scaled(Padding) + cellHeight + widest + fonts.Scaled(2), 1);
+}
+
 } // namespace
 
 TRect LegendLines::CellArea(int index) const
 {
-    const int line = index / CellsPerLine - First;
+    const int line = index / PerLine - First;
     if (line < 0 || line >= Shown)
         return {Band.Left, Band.Top, Band.Left, Band.Top};
-    const int column = index % CellsPerLine;
-    const int width = Band.Width() / CellsPerLine;
+    const int column = index % PerLine;
+    const int width = Band.Width() / PerLine;
     TRect area = TRect{0, 0, width, CellHeight}.Moved(Band.Left + column * width, Band.Top + line * CellHeight);
-    if (column == CellsPerLine - 1 || index == CellCount - 1)
+    if (column == PerLine - 1 || index == CellCount - 1)
         area.Right = Band.Right;
     return area;
 }
@@ -72,9 +86,13 @@ void AddLegend(RectBuilder& page, std::vector<const TAssigneeNode*> assignees, i
     LegendLines lines;
     lines.CellCount = static_cast<int>(assignees.size());
     lines.CellHeight = page.Fonts.FontHeight(FontRole::Entry) + 2 * page.Fonts.Scaled(Padding);
-    lines.Count = (lines.CellCount + CellsPerLine - 1) / CellsPerLine;
-    lines.Shown = std::min(std::max(room.Height() * MostPercentOfPage / 100 / lines.CellHeight, 1), lines.Count);
-    lines.First = std::clamp(firstLine, 0, lines.MostFirst());
+    if (!page.IsForScreen)
+        lines.PerLine = std::max(room.Width() / WidestCell(page.Fonts, assignees, lines.CellHeight), CellsPerLine);
+    lines.Count = (lines.CellCount + lines.PerLine - 1) / lines.PerLine;
+    lines.Shown = page.IsForScreen
+                      ? std::min(std::max(room.Height() * MostPercentOfPage / 100 / lines.CellHeight, 1), lines.Count)
+                      : lines.Count;
+    lines.First = page.IsForScreen ? std::clamp(firstLine, 0, lines.MostFirst()) : 0;
     lines.Band = room.WithHeight(lines.Shown * lines.CellHeight);
     if (lines.Scrolls())
         lines.Band.Right = std::max(lines.Band.Right - barWidth, lines.Band.Left);

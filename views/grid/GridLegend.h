@@ -4,7 +4,7 @@
 
 class TAssigneeNode;
 
-// Where the cells of a legend go: four to a line, and those lines that fit in its band, from the first line shown.
+// Where the cells of a legend go: so many to a line, and those lines that fit in its band, from the first line shown.
 struct LegendLines {
     // Empty when the cell's line is not shown.
     TRect CellArea(int index) const;
@@ -12,6 +12,7 @@ struct LegendLines {
     int MostFirst() const { return Count - Shown; }
 
     TRect Band;
+    int PerLine = 4;
     int CellCount = 0;
     int CellHeight = 0;
     int Count = 0;
@@ -38,8 +39,9 @@ public:
     LegendLines Lines;
 };
 
-// "Unassigned" and then `assignees`, from the top of what is free on the page, with the lines from `firstLine` on.
-// The legend takes at most a third of the room, so that the grid keeps the rest; its other lines are scrolled to, and
-// `barWidth` is kept free at their right for a scroll bar. Paper shows the lines that the screen shows. The container's
-// planning assignee is highlighted, or else "Unassigned".
+// "Unassigned" and then `assignees`, from the top of what is free on the page. On the screen, four to a line, the
+// legend takes at most a third of the room, so that the grid keeps the rest; it shows the lines from `firstLine` on,
+// its other lines are scrolled to, and `barWidth` is kept free at their right for a scroll bar. Paper and pictures
+// cannot scroll: they show every line, with as many cells to a line as the longest name leaves room for. The
+// container's planning assignee is highlighted, or else "Unassigned".
 void AddLegend(RectBuilder& page, std::vector<const TAssigneeNode*> assignees, int firstLine, int barWidth);

@@ -28,6 +28,20 @@ TRect RoomForRows(const RectArray& rects, const TRect& firstRow, const TRect& ba
     return room;
 }
 
+// The headings at the foot of a page, which belong with the rows that the next page begins with. A page of nothing
+// but headings keeps them.
+std::vector<const TCalRectBase*> TakeTrailingHeadings(std::vector<const TCalRectBase*>& placed)
+{
+    auto first = placed.end();
+    while (first != placed.begin() && (*std::prev(first))->HeadsRows())
+        --first;
+    if (first == placed.begin())
+        return {};
+    std::vector<const TCalRectBase*> headings(first, placed.end());
+    placed.erase(first, placed.end());
+    return headings;
+}
+
 } // namespace
 
 std::vector<PrintedPage> Paginate(const RectArray& rects, const TRect& band)
@@ -45,9 +59,12 @@ std::vector<PrintedPage> Paginate(const RectArray& rects, const TRect& band)
 
     pages.push_back(blank);
     for (const TCalRectBase* row : rows) {
-        const auto& placed = pages.back().Rows;
-        if (!placed.empty() && row->Bottom - placed.front()->Top > blank.RowArea.Height())
-            pages.push_back(blank);
+        std::vector<const TCalRectBase*>& placed = pages.back().Rows;
+        if (!placed.empty() && row->Bottom - placed.front()->Top > blank.RowArea.Height()) {
+            PrintedPage next = blank;
+            next.Rows = TakeTrailingHeadings(placed);
+            pages.push_back(std::move(next));
+        }
         pages.back().Rows.push_back(row);
     }
     return pages;

@@ -10,5 +10,6 @@ struct PrintedPage {
 };
 
 // Deals the rows out to at least one page, each row once and clear of the fixed rects. A row that is too tall gets a
-// page of its own. Where the fixed rects leave no room, they take the first page and the rows follow without them.
+// page of its own, and a heading goes with the row below it. Where the fixed rects leave no room, they take the first
+// page and the rows follow without them.
 std::vector<PrintedPage> Paginate(const RectArray& rects, const TRect& band);

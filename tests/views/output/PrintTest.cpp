@@ -49,6 +49,12 @@ public:
     bool IsScrollRow() const override { return true; }
 };
 
+class Heading : public Row {
+public:
+    using Row::Row;
+    bool HeadsRows() const override { return true; }
+};
+
 } // namespace
 
 TEST_F(Printing, EveryRowComesOnceAndTheHeadingsOnEveryPage)
@@ -79,6 +85,61 @@ TEST_F(Printing, EveryRowComesOnceAndTheHeadingsOnEveryPage)
     }
 }
 
+TEST_F(Printing, NoPageEndsWithAHeadingThatBelongsToTheNextPage)
+{
+    const auto lastLine = [](const std::string& page) {
+        const QStringList lines = QString::fromStdString(page).split('\n', Qt::SkipEmptyParts);
+        return lines.isEmpty() ? std::string() : lines.back().trimmed().toStdString();
+    };
+    // Groups of one row to five, so that pages break after headings and rows of every kind.
+    for (int groups = 30; groups <= 40; ++groups) {
+        std::vector<AssignedTask> tasks;
+        for (int group = 0; group < groups; ++group) {
+            for (int job = 0; job <= group % (groups % 5 + 1); ++job)
+                tasks.emplace_back(ActionItem(JobName(job), Today(), Today() + 9), Printf("Member%02d", group));
+        }
+        Open(tasks);
+        Show(ViewKind::TimelineByAssignee);
+        const std::vector<std::string> pages = PrintedPages();
+        ASSERT_GE(pages.size(), 2U) << groups;
+        for (const std::string& page : pages)
+            EXPECT_THAT(lastLine(page), testing::StartsWith("Job")) << groups << " assignees:\n" << page;
+    }
+
+    // The itinerary's lists have captions among their rows.
+    for (int actions = 20; actions <= 80; actions += 3) {
+        std::vector<AssignedTask> tasks;
+        for (int event = 0; event < 40; ++event)
+            tasks.emplace_back(Event(Printf("Talk%02d", event), Today(), 96 + event), "Ann");
+        for (int job = 0; job < actions; ++job)
+            tasks.emplace_back(ActionItem(JobName(job), Today(), Today() + 9), "Bob");
+        Open(tasks);
+        Show(ViewKind::Itinerary);
+        for (const std::string& page : PrintedPages())
+            EXPECT_THAT(lastLine(page), testing::Not(testing::EndsWith("Summary"))) << actions << " actions";
+    }
+}
+
+TEST_F(Printing, EveryPageNamesEveryAssigneeOfItsLegend)
+{
+    constexpr int assignees = 150;
+    std::vector<AssignedTask> tasks;
+    for (int member = 0; member < assignees; ++member)
+        tasks.emplace_back(Event(Printf("Talk%03d", member), Today(), 96 + member % 100, 108 + member % 100),
+                           Printf("Member%03d", member));
+    Open(tasks);
+    Prefs.PlanningGrid = true;
+    for (const ViewKind kind : {ViewKind::Planner, ViewKind::Itinerary}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Show(kind);
+        for (const std::string& page : PrintedPages()) {
+            EXPECT_EQ(CountOf(page, "Unassigned"), 1);
+            for (int member = 0; member < assignees; ++member)
+                EXPECT_GE(CountOf(page, Printf("Member%03d", member)), 1) << member;
+        }
+    }
+}
+
 TEST_F(Printing, RowsAreDealtOutClearOfTheFixedRects)
 {
     const TRect band = {100, 100, 2000, 1100};
@@ -95,6 +156,9 @@ TEST_F(Printing, RowsAreDealtOutClearOfTheFixedRects)
         {{heading, {100, 800, 2000, 1100}}, {200, 200, 200, 200}, {2, 2}, {100, 300, 2000, 800}},
         {{heading}, {100, 5000, 100}, {1, 1, 1}, {100, 300, 2000, 1100}},
         {{heading, {100, 250, 2000, 9000}}, {500, 500, 500}, {0, 2, 1}, band},
+        // A heading at the foot of a page goes on with its row; one that fills a page alone stays.
+        {{heading}, {300, -100, 401}, {1, 2}, {100, 300, 2000, 1100}},
+        {{heading}, {-800, 400}, {1, 1}, {100, 300, 2000, 1100}},
     };
     for (const auto& [fixed, rowHeights, rowsPerPage, rowArea] : cases) {
         Canvas canvas;
@@ -103,8 +167,11 @@ TEST_F(Printing, RowsAreDealtOutClearOfTheFixedRects)
         for (const TRect& area : fixed)
             page.Add<TCalRectBase>(area);
         int top = heading.Bottom;
-        for (const int height : rowHeights)
-            top = page.Add<Row>({beside.Right, top, band.Right, top + height}).Bottom;
+        // A negative height stands for a heading of that height.
+        for (const int height : rowHeights) {
+            const TRect area = {beside.Right, top, band.Right, top + std::abs(height)};
+            top = height < 0 ? page.Add<Heading>(area).Bottom : page.Add<Row>(area).Bottom;
+        }
 
         const std::vector<PrintedPage> pages = Paginate(rects, band);
         std::vector<size_t> counts;
