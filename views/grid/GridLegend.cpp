@@ -49,32 +49,52 @@ TGridLegend::TGridLegend(const RectBuilder& page, const TRect& area, const TAssi
 {
 }
 
-// The band follows wherever the layout has moved the cell since.
+LegendLines TGridLegend::Following() const
+{
+    LegendLines lines = Lines;
+    const TRect placed = Lines.CellArea(Index);
+    lines.Band = Lines.Band.Moved(Left - placed.Left, Top - placed.Top);
+    return lines;
+}
+
 void TGridLegend::ShowLinesFrom(int first)
 {
-    const TRect placed = Lines.CellArea(Index);
-    Lines.Band = Lines.Band.Moved(Left - placed.Left, Top - placed.Top);
+    Lines = Following();
     Lines.First = std::clamp(first, 0, Lines.MostFirst());
     static_cast<TRect&>(*this) = Lines.CellArea(Index);
 }
 
 void TGridLegend::Paint(Canvas& canvas) const
 {
-    if (IsEmpty())
-        return; // Its line is scrolled out of the legend.
+    if (!IsEmpty()) // Else its line is scrolled out of the legend.
+        PaintIn(canvas, *this);
+}
+
+void TGridLegend::PaintPart(Canvas& canvas, int part) const
+{
+    // Unlike the screen's first line, a part's is not held back from the end: the last part shows what is left.
+    LegendLines lines = Following();
+    lines.First = part * lines.Shown;
+    if (const TRect cell = lines.CellArea(Index); !cell.IsEmpty())
+        PaintIn(canvas, cell);
+}
+
+void TGridLegend::PaintIn(Canvas& canvas, const TRect& cell) const
+{
     const std::string name = Assignee.empty() ? "Unassigned" : Assignee;
     const Color fill = GetColor(ColorRole::Fill);
-    canvas.FillRect(*this, fill);
+    canvas.FillRect(cell, fill);
 
     const int padding = Fonts.Scaled(Padding);
-    TRect label = Inset(padding, padding);
-    label.Left += Height();
+    TRect label = cell.Inset(padding, padding);
+    label.Left += cell.Height();
     if (IsHighlighted) {
-        TRect frame = Inset(TextGap(), TextGap());
+        TRect frame = cell.Inset(TextGap(), TextGap());
         frame.Right = std::min(frame.Right, label.Left + Fonts[FontRole::Entry].TextWidth(name) + TextGap());
         canvas.DrawRectangle(frame, {.Ink = InkOn(fill), .Width = Fonts.Scaled(1), .Dashed = true}, fill);
     }
-    const TRect square = Intersection({Left, Top, Left + Height(), Bottom}).Inset(padding, padding);
+    const TRect square =
+        cell.Intersection({cell.Left, cell.Top, cell.Left + cell.Height(), cell.Bottom}).Inset(padding, padding);
     canvas.DrawRectangle(square, {Black}, Swatch);
     DrawRectText(canvas, name, label, FontRole::Entry, {}, fill);
 }
@@ -89,9 +109,9 @@ void AddLegend(RectBuilder& page, std::vector<const TAssigneeNode*> assignees, i
     if (!page.IsForScreen)
         lines.PerLine = std::max(room.Width() / WidestCell(page.Fonts, assignees, lines.CellHeight), CellsPerLine);
     lines.Count = (lines.CellCount + lines.PerLine - 1) / lines.PerLine;
-    lines.Shown = page.IsForScreen
-                      ? std::min(std::max(room.Height() * MostPercentOfPage / 100 / lines.CellHeight, 1), lines.Count)
-                      : lines.Count;
+    lines.Shown = page.IsForPicture
+                      ? lines.Count
+                      : std::min(std::max(room.Height() * MostPercentOfPage / 100 / lines.CellHeight, 1), lines.Count);
     lines.First = page.IsForScreen ? std::clamp(firstLine, 0, lines.MostFirst()) : 0;
     lines.Band = room.WithHeight(lines.Shown * lines.CellHeight);
     if (lines.Scrolls())

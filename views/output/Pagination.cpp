@@ -42,9 +42,7 @@ std::vector<const TCalRectBase*> TakeTrailingHeadings(std::vector<const TCalRect
     return headings;
 }
 
-} // namespace
-
-std::vector<PrintedPage> Paginate(const RectArray& rects, const TRect& band)
+std::vector<PrintedPage> DealRows(const RectArray& rects, const TRect& band)
 {
     std::vector<PrintedPage> pages(1);
     const std::vector<const TCalRectBase*> rows = RowsOf(rects);
@@ -67,5 +65,40 @@ std::vector<PrintedPage> Paginate(const RectArray& rects, const TRect& band)
         }
         pages.back().Rows.push_back(row);
     }
+    return pages;
+}
+
+int PartsOfFixedRects(const RectArray& rects)
+{
+    int parts = 1;
+    for (const auto& rect : rects) {
+        if (!rect->IsScrollRow())
+            parts = std::max(parts, rect->PartCount());
+    }
+    return parts;
+}
+
+// The first page always has the fixed rects.
+void DealParts(std::vector<PrintedPage>& pages, int parts)
+{
+    const PrintedPage noRows = {.RowArea = pages.front().RowArea};
+    for (auto withFixedRects = std::ranges::count_if(pages, &PrintedPage::HasFixedRects); withFixedRects < parts;
+         ++withFixedRects)
+        pages.push_back(noRows);
+    int part = 0;
+    for (PrintedPage& page : pages) {
+        if (page.HasFixedRects) {
+            page.Part = part;
+            part = (part + 1) % parts;
+        }
+    }
+}
+
+} // namespace
+
+std::vector<PrintedPage> Paginate(const RectArray& rects, const TRect& band)
+{
+    std::vector<PrintedPage> pages = DealRows(rects, band);
+    DealParts(pages, PartsOfFixedRects(rects));
     return pages;
 }

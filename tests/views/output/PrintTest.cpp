@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <set>
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -24,6 +26,36 @@ protected:
             pages.push_back(page.toStdString());
         pages.pop_back();
         return pages;
+    }
+
+    struct PrintedWord {
+        std::string Text;
+        QRectF Box; // In points.
+    };
+    struct PrintedSheet {
+        double Height = 0; // In points.
+        std::vector<PrintedWord> Words;
+    };
+
+    std::vector<PrintedSheet> PrintedSheets()
+    {
+        Print({Pdf});
+        const QString boxes = QString::fromStdString(RunReader("pdftotext", {"-bbox", Pdf.c_str(), "-"}));
+        const QRegularExpression page(R"re(<page width="[^"]+" height="([^"]+)">)re");
+        const QRegularExpression word(R"re(xMin="(.+)" yMin="(.+)" xMax="(.+)" yMax="(.+)">(.*)</word>)re");
+        std::vector<PrintedSheet> sheets;
+        for (const QString& text : boxes.split("</page>")) {
+            const QRegularExpressionMatch sheet = page.match(text);
+            if (!sheet.hasMatch())
+                continue;
+            sheets.push_back({sheet.captured(1).toDouble(), {}});
+            for (const QRegularExpressionMatch& found : word.globalMatch(text)) {
+                const auto number = [&](int index) { return found.captured(index).toDouble(); };
+                sheets.back().Words.push_back({found.captured(5).toStdString(),
+                                               QRectF(QPointF(number(1), number(2)), QPointF(number(3), number(4)))});
+            }
+        }
+        return sheets;
     }
 
     // The box around all printed words, in points.
@@ -120,22 +152,68 @@ TEST_F(Printing, NoPageEndsWithAHeadingThatBelongsToTheNextPage)
     }
 }
 
-TEST_F(Printing, EveryPageNamesEveryAssigneeOfItsLegend)
+TEST_F(Printing, ThePagesTogetherNameEveryAssigneeAndEachKeepsRoomForRows)
 {
-    constexpr int assignees = 150;
-    std::vector<AssignedTask> tasks;
-    for (int member = 0; member < assignees; ++member)
-        tasks.emplace_back(Event(Printf("Talk%03d", member), Today(), 96 + member % 100, 108 + member % 100),
-                           Printf("Member%03d", member));
-    Open(tasks);
-    Prefs.PlanningGrid = true;
-    for (const ViewKind kind : {ViewKind::Planner, ViewKind::Itinerary}) {
-        SCOPED_TRACE(static_cast<int>(kind));
+    const auto isLegendWord = [](const std::string& word) {
+        return word.starts_with("Member") || word == "Unassigned";
+    };
+    // The planner's rows are days, labelled with their weekdays; the itinerary's here are deadlines.
+    const auto isRowWord = [](const std::string& word) {
+        static const std::set<std::string> weekdays = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+        return word.starts_with("Job") || weekdays.contains(word);
+    };
+    const struct {
+        ViewKind Kind;
+        int Assignees;
+        int Jobs; // Deadlines today, which are rows of the itinerary.
+        QPageLayout::Orientation Orientation;
+        int Rows;
+        bool LegendNeedsMorePages;
+    } cases[] = {
+        {ViewKind::Planner, 150, 0, QPageLayout::Portrait, 31, false},
+        {ViewKind::Itinerary, 150, 150, QPageLayout::Portrait, 150, false},
+        {ViewKind::Itinerary, 150, 0, QPageLayout::Landscape, 0, true},
+        {ViewKind::Planner, 400, 0, QPageLayout::Portrait, 31, true},
+    };
+    for (const auto& [kind, assignees, jobs, orientation, rowCount, legendNeedsMorePages] : cases) {
+        SCOPED_TRACE(Printf("view %d, %d assignees, %d jobs", static_cast<int>(kind), assignees, jobs));
+        // Tomorrow's events give the legend its names and leave the itinerary of today without them.
+        std::vector<AssignedTask> tasks;
+        for (int member = 0; member < assignees; ++member)
+            tasks.emplace_back(Event(Printf("Talk%03d", member), Today() + 1, 96 + member % 100, 108 + member % 100),
+                               Printf("Member%03d", member));
+        for (int job = 0; job < jobs; ++job)
+            tasks.emplace_back(Deadline(JobName(job), Today()));
+        Open(tasks);
+        Prefs.PlanningGrid = true;
         Show(kind);
-        for (const std::string& page : PrintedPages()) {
-            EXPECT_EQ(CountOf(page, "Unassigned"), 1);
-            for (int member = 0; member < assignees; ++member)
-                EXPECT_GE(CountOf(page, Printf("Member%03d", member)), 1) << member;
+        ChoosePaper(orientation);
+
+        const std::vector<PrintedSheet> sheets = PrintedSheets();
+        ASSERT_GE(sheets.size(), 2U);
+        std::map<std::string, int> named;
+        int rowsPrinted = 0;
+        bool aPageWithoutRows = false;
+        for (const PrintedSheet& sheet : sheets) {
+            QRectF legend;
+            int rows = 0;
+            for (const auto& [word, box] : sheet.Words) {
+                if (isLegendWord(word)) {
+                    ++named[word];
+                    legend |= box;
+                }
+                rows += isRowWord(word) ? 1 : 0;
+            }
+            rowsPrinted += rows;
+            aPageWithoutRows |= rows == 0;
+            EXPECT_FALSE(legend.isEmpty()) << "Every page has a legend";
+            EXPECT_LT(legend.height(), sheet.Height / 3) << "and keeps the room for rows";
+        }
+        EXPECT_EQ(named.size(), static_cast<size_t>(assignees + 1));
+        EXPECT_EQ(rowsPrinted, rowCount) << "Each row comes once";
+        EXPECT_EQ(aPageWithoutRows, legendNeedsMorePages);
+        if (!legendNeedsMorePages) {
+            EXPECT_GE(named["Unassigned"], 2) << "Once every line has been shown, the legend starts over";
         }
     }
 }
