@@ -5,11 +5,16 @@
 #include "platform/ui/TextConversion.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrinter>
+#include <QRadioButton>
 
 namespace {
 
@@ -78,6 +83,105 @@ HelpViewer* NewHelpViewer(QWidget* owner)
     return viewer;
 }
 
+// What Qt's page setup shows, which it hands to a print queue only where the queue takes its margins whole.
+std::optional<QPageLayout> PaperShownIn(const QWidget& dialog)
+{
+    const auto* sizes = dialog.findChild<QComboBox*>("pageSizeCombo");
+    const auto* units = dialog.findChild<QComboBox*>("unitCombo");
+    const auto* landscape = dialog.findChild<QRadioButton*>("landscape");
+    if (!sizes || !units || !landscape || !sizes->currentData().canConvert<QPageSize>()
+        || !units->currentData().canConvert<QPageLayout::Unit>())
+        return std::nullopt;
+    const auto margin = [&](const char* name) {
+        const auto* edge = dialog.findChild<QDoubleSpinBox*>(name);
+        return edge ? edge->value() : 0.0;
+    };
+    return QPageLayout(sizes->currentData().value<QPageSize>(),
+                       landscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       {margin("leftMargin"), margin("topMargin"), margin("rightMargin"), margin("bottomMargin")},
+                       units->currentData().value<QPageLayout::Unit>());
+}
+
+// Qt's page setup starts from the print queue's own paper and least margins, whatever the printer holds.
+void ShowPaperIn(const QWidget& dialog, const QPageLayout& paper)
+{
+    if (auto* sizes = dialog.findChild<QComboBox*>("pageSizeCombo")) {
+        for (int index = 0; index < sizes->count(); ++index) {
+            if (qvariant_cast<QPageSize>(sizes->itemData(index)).isEquivalentTo(paper.pageSize()))
+                sizes->setCurrentIndex(index);
+        }
+    }
+    const auto* units = dialog.findChild<QComboBox*>("unitCombo");
+    if (!units || !units->currentData().canConvert<QPageLayout::Unit>())
+        return;
+    const QMarginsF margins = paper.margins(units->currentData().value<QPageLayout::Unit>());
+    const std::pair<const char*, qreal> edges[] = {{"leftMargin", margins.left()},
+                                                   {"topMargin", margins.top()},
+                                                   {"rightMargin", margins.right()},
+                                                   {"bottomMargin", margins.bottom()}};
+    for (const auto& [name, margin] : edges) {
+        if (auto* edge = dialog.findChild<QDoubleSpinBox*>(name))
+            edge->setValue(margin);
+    }
+}
+
+// Margins below what the printer can reach become the least that it can.
+void SetPaper(QPrinter& printer, const QPageLayout& paper)
+{
+    if (printer.setPageLayout(paper))
+        return;
+    printer.setPageSize(paper.pageSize());
+    printer.setPageOrientation(paper.orientation());
+    printer.setPageMargins(paper.margins(), paper.units());
+}
+
+// Qt's print dialog puts the default paper and the least margins of the chosen queue into its Properties, and from
+// there into the printer, over the page setup. This shows the setup there instead, and tells whether the user then
+// confirmed the Properties, whose paper is then the user's choice.
+class PaperWatch : public QObject {
+public:
+    PaperWatch(QPrintDialog& dialog, const QPageLayout& setup)
+        : Dialog(dialog)
+        , Setup(setup)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    // What the user confirmed in the Properties. Qt drops them, and that choice, when the user picks another queue.
+    std::optional<QPageLayout> ChosenPaper() const { return Confirmed ? PaperShownIn(*Confirmed) : std::nullopt; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* properties = qobject_cast<QDialog*>(watched);
+        if (event->type() != QEvent::Show || !properties || !properties->inherits("QPrintPropertiesDialog")
+            || !IsWithinDialog(*properties))
+            return false;
+        if (properties != Confirmed)
+            ShowPaperIn(*properties, Setup);
+        if (properties != Watched) {
+            Watched = properties;
+            connect(properties, &QDialog::accepted, this, [this, properties] { Confirmed = properties; });
+        }
+        return false;
+    }
+
+private:
+    bool IsWithinDialog(const QObject& object) const
+    {
+        for (const QObject* parent = object.parent(); parent; parent = parent->parent()) {
+            if (parent == &Dialog)
+                return true;
+        }
+        return false;
+    }
+
+    const QPrintDialog& Dialog;
+    const QPageLayout Setup;
+    QPointer<QDialog> Watched;
+    QPointer<QDialog> Confirmed;
+};
+
 } // namespace
 
 Answer Desktop::ShowMessage(QWidget* owner, const MessageBox& box)
@@ -116,19 +220,29 @@ std::optional<Path> Desktop::AskForFile(QWidget* owner, const FileRequest& reque
 
 bool Desktop::AskToPrint(QWidget* owner, QPrinter& printer)
 {
+    const QPageLayout setup = printer.pageLayout();
     QPrintDialog dialog(&printer, FrontmostOf(owner));
     // Qt 6.4 refuses whatever is typed as a list of pages. "Pages from ... to" works.
     for (const char* name : {"pagesRadioButton", "pagesLineEdit"}) {
         if (auto* part = dialog.findChild<QWidget*>(name))
             part->hide();
     }
-    return RunModal(dialog) == QDialog::Accepted;
+    const PaperWatch watch(dialog, setup);
+    if (RunModal(dialog) != QDialog::Accepted)
+        return false;
+    SetPaper(printer, watch.ChosenPaper().value_or(setup));
+    return true;
 }
 
 bool Desktop::AskForPageSetup(QWidget* owner, QPrinter& printer)
 {
     QPageSetupDialog dialog(&printer, FrontmostOf(owner));
-    return RunModal(dialog) == QDialog::Accepted;
+    ShowPaperIn(dialog, printer.pageLayout());
+    if (RunModal(dialog) != QDialog::Accepted)
+        return false;
+    if (const std::optional<QPageLayout> chosen = PaperShownIn(dialog))
+        SetPaper(printer, *chosen);
+    return true;
 }
 
 void Desktop::Beep()

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace {
 
@@ -116,6 +117,9 @@ QPrinter& TPrinter::Device()
     if (!Device_) {
         Device_ = std::make_unique<QPrinter>();
         Device_->setDocName(TPrintout::Title);
+        // Until the user chooses, the paper is the one that the printer takes by default, not Qt's.
+        if (const QPageSize paper = QPrinterInfo(*Device_).defaultPageSize(); paper.isValid())
+            Device_->setPageSize(paper);
     }
     return *Device_;
 }

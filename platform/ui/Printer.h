@@ -7,8 +7,9 @@
 class QPrinter;
 class QWidget;
 
-// The printer and the paper that the user chose. The print system, which can be slow to answer, is not asked until one
-// of these functions is called.
+// The printer and the paper that the user chose: one page setup, which Print Setup shows and changes, the preview lays
+// out on, and Print prints on, and which a paper chosen in the print dialog changes too. The print system, which can be
+// slow to answer, is not asked until one of these functions is called.
 class TPrinter {
 public:
     TPrinter();

@@ -44,7 +44,13 @@ public:
     virtual RectKind Kind() const { return RectKind::Plain; }
     // A row scrolls on the screen and moves from page to page on paper. Every other rect stays where it is.
     virtual bool IsScrollRow() const { return false; }
+    // A row that heads the rows below it, and so goes to the next page with the first of them.
+    virtual bool HeadsRows() const { return false; }
     virtual void Paint(Canvas&) const {}
+    // A fixed rect that holds more than one page has room for, as a legend may, shows a part of it on each page: so
+    // many parts, and the one that a page shows, from 0. Every other rect paints the same on every page.
+    virtual int PartCount() const { return 1; }
+    virtual void PaintPart(Canvas& canvas, int /*part*/) const { Paint(canvas); }
     virtual RecordId TaskId() const { return NoRecord; }
     virtual FileId FileIndex() const { return OwnFile; }
     virtual DayNumber Date() const { return NoDate; }

@@ -20,6 +20,7 @@ public:
 
     RectKind Kind() const override { return IsRowFlag ? RectKind::TaskRow : RectKind::ColumnHeader; }
     bool IsScrollRow() const override { return IsRowFlag; }
+    bool HeadsRows() const override { return IsRowFlag; }
     void Paint(Canvas& canvas) const override;
 
     // `row` with the left and right edges of a column; unchanged when there is no such column.

@@ -2,9 +2,18 @@
 
 #include "views/core/CalRectBase.h"
 
+// What a layout that is not the screen's is for: paper, which deals it out over pages, or one picture as tall as it
+// needs, which shows it whole.
+enum class LayoutFor { Pages, Picture };
+
 // The rects of one layout, in the order in which they are painted and hit: by kind, then as they were added.
 class RectArray {
 public:
+    explicit RectArray(LayoutFor use = LayoutFor::Pages)
+        : For(use)
+    {
+    }
+
     void Add(std::unique_ptr<TCalRectBase> rect)
     {
         const auto place = std::ranges::upper_bound(Rects, rect->Kind(), {}, &TCalRectBase::Kind);
@@ -17,6 +26,8 @@ public:
     TCalRectBase& operator[](int index) const { return *Rects[index]; }
     auto begin() const { return Rects.begin(); }
     auto end() const { return Rects.end(); }
+
+    const LayoutFor For;
 
 private:
     std::vector<std::unique_ptr<TCalRectBase>> Rects;

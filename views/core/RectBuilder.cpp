@@ -11,6 +11,7 @@ RectBuilder::RectBuilder(const TCView& view, Canvas& canvas, const TFontSet& fon
     , Area(area)
     , Rects(rects)
     , IsForScreen(&rects == &view.GetRects())
+    , IsForPicture(!IsForScreen && rects.For == LayoutFor::Picture)
     , Free(area)
 {
 }

@@ -38,5 +38,6 @@ public:
     RectArray& Rects;
     // A layout for paper or a metafile must leave the view and the container as they are.
     const bool IsForScreen;
+    const bool IsForPicture;
     TRect Free;
 };

@@ -18,11 +18,12 @@ private:
     Align Alignment;
 };
 
-// A label that stands among task rows and scrolls with them.
+// A label that stands among task rows, scrolls with them and heads those below it.
 class TScrollStatic : public TStaticRect {
 public:
     using TStaticRect::TStaticRect;
 
     RectKind Kind() const override { return RectKind::TaskRow; }
     bool IsScrollRow() const override { return true; }
+    bool HeadsRows() const override { return true; }
 };

@@ -10,17 +10,31 @@ constexpr int Padding = 4;
 constexpr int CellsPerLine = 4;
 constexpr int MostPercentOfPage = 33;
 
+std::string_view NameOf(const TAssigneeNode* assignee)
+{
+    return assignee ? std::string_view(assignee->Name) : "Unassigned";
+}
+
+// What a cell needs to show its swatch and the longest of the names whole.
+int WidestCell(const TFontSet& fonts, const std::vector<const TAssigneeNode*>& assignees, int cellHeight)
+{
+    int widest = 0;
+    for (const TAssigneeNode* assignee : assignees)
+        widest = std::max(widest, fonts[FontRole::Entry].TextWidth(NameOf(assignee)));
+    return std::max(2 * fonts.Scaled(Padding) + cellHeight + widest + fonts.Scaled(2), 1);
+}
+
 } // namespace
 
 TRect LegendLines::CellArea(int index) const
 {
-    const int line = index / CellsPerLine - First;
+    const int line = index / PerLine - First;
     if (line < 0 || line >= Shown)
         return {Band.Left, Band.Top, Band.Left, Band.Top};
-    const int column = index % CellsPerLine;
-    const int width = Band.Width() / CellsPerLine;
+    const int column = index % PerLine;
+    const int width = Band.Width() / PerLine;
     TRect area = TRect{0, 0, width, CellHeight}.Moved(Band.Left + column * width, Band.Top + line * CellHeight);
-    if (column == CellsPerLine - 1 || index == CellCount - 1)
+    if (column == PerLine - 1 || index == CellCount - 1)
         area.Right = Band.Right;
     return area;
 }
@@ -35,32 +49,52 @@ TGridLegend::TGridLegend(const RectBuilder& page, const TRect& area, const TAssi
 {
 }
 
-// The band follows wherever the layout has moved the cell since.
+LegendLines TGridLegend::Following() const
+{
+    LegendLines lines = Lines;
+    const TRect placed = Lines.CellArea(Index);
+    lines.Band = Lines.Band.Moved(Left - placed.Left, Top - placed.Top);
+    return lines;
+}
+
 void TGridLegend::ShowLinesFrom(int first)
 {
-    const TRect placed = Lines.CellArea(Index);
-    Lines.Band = Lines.Band.Moved(Left - placed.Left, Top - placed.Top);
+    Lines = Following();
     Lines.First = std::clamp(first, 0, Lines.MostFirst());
     static_cast<TRect&>(*this) = Lines.CellArea(Index);
 }
 
 void TGridLegend::Paint(Canvas& canvas) const
 {
-    if (IsEmpty())
-        return; // Its line is scrolled out of the legend.
+    if (!IsEmpty()) // Else its line is scrolled out of the legend.
+        PaintIn(canvas, *this);
+}
+
+void TGridLegend::PaintPart(Canvas& canvas, int part) const
+{
+    // Unlike the screen's first line, a part's is not held back from the end: the last part shows what is left.
+    LegendLines lines = Following();
+    lines.First = part * lines.Shown;
+    if (const TRect cell = lines.CellArea(Index); !cell.IsEmpty())
+        PaintIn(canvas, cell);
+}
+
+void TGridLegend::PaintIn(Canvas& canvas, const TRect& cell) const
+{
     const std::string name = Assignee.empty() ? "Unassigned" : Assignee;
     const Color fill = GetColor(ColorRole::Fill);
-    canvas.FillRect(*this, fill);
+    canvas.FillRect(cell, fill);
 
     const int padding = Fonts.Scaled(Padding);
-    TRect label = Inset(padding, padding);
-    label.Left += Height();
+    TRect label = cell.Inset(padding, padding);
+    label.Left += cell.Height();
     if (IsHighlighted) {
-        TRect frame = Inset(TextGap(), TextGap());
+        TRect frame = cell.Inset(TextGap(), TextGap());
         frame.Right = std::min(frame.Right, label.Left + Fonts[FontRole::Entry].TextWidth(name) + TextGap());
         canvas.DrawRectangle(frame, {.Ink = InkOn(fill), .Width = Fonts.Scaled(1), .Dashed = true}, fill);
     }
-    const TRect square = Intersection({Left, Top, Left + Height(), Bottom}).Inset(padding, padding);
+    const TRect square =
+        cell.Intersection({cell.Left, cell.Top, cell.Left + cell.Height(), cell.Bottom}).Inset(padding, padding);
     canvas.DrawRectangle(square, {Black}, Swatch);
     DrawRectText(canvas, name, label, FontRole::Entry, fill);
 }
@@ -72,9 +106,13 @@ void AddLegend(RectBuilder& page, std::vector<const TAssigneeNode*> assignees, i
     LegendLines lines;
     lines.CellCount = static_cast<int>(assignees.size());
     lines.CellHeight = page.Fonts.FontHeight(FontRole::Entry) + 2 * page.Fonts.Scaled(Padding);
-    lines.Count = (lines.CellCount + CellsPerLine - 1) / CellsPerLine;
-    lines.Shown = std::min(std::max(room.Height() * MostPercentOfPage / 100 / lines.CellHeight, 1), lines.Count);
-    lines.First = std::clamp(firstLine, 0, lines.MostFirst());
+    if (!page.IsForScreen)
+        lines.PerLine = std::max(room.Width() / WidestCell(page.Fonts, assignees, lines.CellHeight), CellsPerLine);
+    lines.Count = (lines.CellCount + lines.PerLine - 1) / lines.PerLine;
+    lines.Shown = page.IsForPicture
+                      ? lines.Count
+                      : std::min(std::max(room.Height() * MostPercentOfPage / 100 / lines.CellHeight, 1), lines.Count);
+    lines.First = page.IsForScreen ? std::clamp(firstLine, 0, lines.MostFirst()) : 0;
     lines.Band = room.WithHeight(lines.Shown * lines.CellHeight);
     if (lines.Scrolls())
         lines.Band.Right = std::max(lines.Band.Right - barWidth, lines.Band.Left);

@@ -28,9 +28,21 @@ TRect RoomForRows(const RectArray& rects, const TRect& firstRow, const TRect& ba
     return room;
 }
 
-} // namespace
+// The headings at the foot of a page, which belong with the rows that the next page begins with. A page of nothing
+// but headings keeps them.
+std::vector<const TCalRectBase*> TakeTrailingHeadings(std::vector<const TCalRectBase*>& placed)
+{
+    auto first = placed.end();
+    while (first != placed.begin() && (*std::prev(first))->HeadsRows())
+        --first;
+    if (first == placed.begin())
+        return {};
+    std::vector<const TCalRectBase*> headings(first, placed.end());
+    placed.erase(first, placed.end());
+    return headings;
+}
 
-std::vector<PrintedPage> Paginate(const RectArray& rects, const TRect& band)
+std::vector<PrintedPage> DealRows(const RectArray& rects, const TRect& band)
 {
     std::vector<PrintedPage> pages(1);
     const std::vector<const TCalRectBase*> rows = RowsOf(rects);
@@ -45,10 +57,48 @@ std::vector<PrintedPage> Paginate(const RectArray& rects, const TRect& band)
 
     pages.push_back(blank);
     for (const TCalRectBase* row : rows) {
-        const auto& placed = pages.back().Rows;
-        if (!placed.empty() && row->Bottom - placed.front()->Top > blank.RowArea.Height())
-            pages.push_back(blank);
+        std::vector<const TCalRectBase*>& placed = pages.back().Rows;
+        if (!placed.empty() && row->Bottom - placed.front()->Top > blank.RowArea.Height()) {
+            PrintedPage next = blank;
+            next.Rows = TakeTrailingHeadings(placed);
+            pages.push_back(std::move(next));
+        }
         pages.back().Rows.push_back(row);
     }
+    return pages;
+}
+
+int PartsOfFixedRects(const RectArray& rects)
+{
+    int parts = 1;
+    for (const auto& rect : rects) {
+        if (!rect->IsScrollRow())
+            parts = std::max(parts, rect->PartCount());
+    }
+    return parts;
+}
+
+// The first page always has the fixed rects.
+void DealParts(std::vector<PrintedPage>& pages, int parts)
+{
+    const PrintedPage noRows = {.RowArea = pages.front().RowArea};
+    for (auto withFixedRects = std::ranges::count_if(pages, &PrintedPage::HasFixedRects); withFixedRects < parts;
+         ++withFixedRects)
+        pages.push_back(noRows);
+    int part = 0;
+    for (PrintedPage& page : pages) {
+        if (page.HasFixedRects) {
+            page.Part = part;
+            part = (part + 1) % parts;
+        }
+    }
+}
+
+} // namespace
+
+std::vector<PrintedPage> Paginate(const RectArray& rects, const TRect& band)
+{
+    std::vector<PrintedPage> pages = DealRows(rects, band);
+    DealParts(pages, PartsOfFixedRects(rects));
     return pages;
 }

@@ -14,7 +14,7 @@ public:
     void Paint(Canvas& canvas) const override;
 
 private:
-    RectArray Rects;
+    RectArray Rects{LayoutFor::Picture};
     TSize Size_;
     Color Background;
 };

@@ -57,7 +57,7 @@ void ViewPrintout::PrintPage(QPainter& painter, int page) const
         PageWindow band(painter, PrintBand, PrintBand.Top);
         for (const auto& rect : PrintRects) {
             if (!rect->IsScrollRow())
-                rect->Paint(band);
+                rect->PaintPart(band, content.Part);
         }
     }
     if (!content.Rows.empty()) {

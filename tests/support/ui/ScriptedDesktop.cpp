@@ -34,8 +34,10 @@ std::optional<Path> ScriptedDesktop::AskForFile(QWidget*, const FileRequest& req
     return TakeNext(Files, request.TypeName, {});
 }
 
-bool ScriptedDesktop::AskToPrint(QWidget*, QPrinter& printer)
+bool ScriptedDesktop::AskToPrint(QWidget* owner, QPrinter& printer)
 {
+    if (RealPrintDialogs)
+        return Desktop::AskToPrint(owner, printer);
     const std::optional<PrintChoice> choice = TakeNext(PrintChoices, "Print", {});
     if (!choice)
         return false;
@@ -49,8 +51,10 @@ bool ScriptedDesktop::AskToPrint(QWidget*, QPrinter& printer)
     return true;
 }
 
-bool ScriptedDesktop::AskForPageSetup(QWidget*, QPrinter& printer)
+bool ScriptedDesktop::AskForPageSetup(QWidget* owner, QPrinter& printer)
 {
+    if (RealPrintDialogs)
+        return Desktop::AskForPageSetup(owner, printer);
     const std::optional<QPageLayout> layout = TakeNext(PageSetups, "Page Setup", {});
     if (!layout)
         return false;

@@ -7,7 +7,8 @@
 #include <deque>
 #include <vector>
 
-// What is chosen in the print dialog: always a PDF file, so that no test reaches a real printer.
+// What is chosen in the print dialog: a PDF file, so that no test reaches a real printer. A test of its own print
+// queues sets `RealPrintDialogs` and works the desktop's own dialogs instead.
 struct PrintChoice {
     Path File;
     int FromPage = 0; // 0 for all pages.
@@ -34,6 +35,7 @@ public:
     std::deque<std::optional<Path>> Files;
     std::deque<std::optional<PrintChoice>> PrintChoices;
     std::deque<std::optional<QPageLayout>> PageSetups;
+    bool RealPrintDialogs = false;
 
     std::vector<MessageBox> Boxes;
     std::vector<FileRequest> FileRequests;

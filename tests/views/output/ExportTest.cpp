@@ -108,6 +108,25 @@ TEST_F(Export, AnotherReaderFindsTheTextsOfEveryViewInItsMetafile)
     }
 }
 
+TEST_F(Export, APictureOfAPlanningGridNamesEveryAssigneeOfItsLegend)
+{
+    // A picture is one sheet as tall as it needs: unlike the screen and a page, it shows the legend whole.
+    constexpr int assignees = 150;
+    std::vector<AssignedTask> tasks;
+    for (int member = 0; member < assignees; ++member)
+        tasks.emplace_back(Event("Talk", Today(), 96 + member % 100), Printf("Member%03d", member));
+    Open(tasks);
+    Prefs.PlanningGrid = true;
+    for (const ViewKind kind : {ViewKind::Planner, ViewKind::Itinerary}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Show(kind, {1000, 700});
+        const QString letters =
+            QString::fromStdString(AsSvg(SavedMetafile())).remove(QRegularExpression("<[^>]*>|\\s"));
+        for (int member = 0; member < assignees; ++member)
+            EXPECT_TRUE(letters.contains(QString::fromStdString(Printf("Member%03d", member)))) << member;
+    }
+}
+
 TEST_F(Export, AWordWiderThanItsCellIsCutAndTheTextGoesOn)
 {
     Prefs.WordWrap = true;

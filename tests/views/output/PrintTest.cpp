@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <set>
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -24,6 +26,36 @@ protected:
             pages.push_back(page.toStdString());
         pages.pop_back();
         return pages;
+    }
+
+    struct PrintedWord {
+        std::string Text;
+        QRectF Box; // In points.
+    };
+    struct PrintedSheet {
+        double Height = 0; // In points.
+        std::vector<PrintedWord> Words;
+    };
+
+    std::vector<PrintedSheet> PrintedSheets()
+    {
+        Print({Pdf});
+        const QString boxes = QString::fromStdString(RunReader("pdftotext", {"-bbox", Pdf.c_str(), "-"}));
+        const QRegularExpression page(R"re(<page width="[^"]+" height="([^"]+)">)re");
+        const QRegularExpression word(R"re(xMin="(.+)" yMin="(.+)" xMax="(.+)" yMax="(.+)">(.*)</word>)re");
+        std::vector<PrintedSheet> sheets;
+        for (const QString& text : boxes.split("</page>")) {
+            const QRegularExpressionMatch sheet = page.match(text);
+            if (!sheet.hasMatch())
+                continue;
+            sheets.push_back({sheet.captured(1).toDouble(), {}});
+            for (const QRegularExpressionMatch& found : word.globalMatch(text)) {
+                const auto number = [&](int index) { return found.captured(index).toDouble(); };
+                sheets.back().Words.push_back({found.captured(5).toStdString(),
+                                               QRectF(QPointF(number(1), number(2)), QPointF(number(3), number(4)))});
+            }
+        }
+        return sheets;
     }
 
     // The box around all printed words, in points.
@@ -47,6 +79,12 @@ class Row : public TCalRectBase {
 public:
     using TCalRectBase::TCalRectBase;
     bool IsScrollRow() const override { return true; }
+};
+
+class Heading : public Row {
+public:
+    using Row::Row;
+    bool HeadsRows() const override { return true; }
 };
 
 } // namespace
@@ -79,6 +117,107 @@ TEST_F(Printing, EveryRowComesOnceAndTheHeadingsOnEveryPage)
     }
 }
 
+TEST_F(Printing, NoPageEndsWithAHeadingThatBelongsToTheNextPage)
+{
+    const auto lastLine = [](const std::string& page) {
+        const QStringList lines = QString::fromStdString(page).split('\n', Qt::SkipEmptyParts);
+        return lines.isEmpty() ? std::string() : lines.back().trimmed().toStdString();
+    };
+    // Groups of one row to five, so that pages break after headings and rows of every kind.
+    for (int groups = 30; groups <= 40; ++groups) {
+        std::vector<AssignedTask> tasks;
+        for (int group = 0; group < groups; ++group) {
+            for (int job = 0; job <= group % (groups % 5 + 1); ++job)
+                tasks.emplace_back(ActionItem(JobName(job), Today(), Today() + 9), Printf("Member%02d", group));
+        }
+        Open(tasks);
+        Show(ViewKind::TimelineByAssignee);
+        const std::vector<std::string> pages = PrintedPages();
+        ASSERT_GE(pages.size(), 2U) << groups;
+        for (const std::string& page : pages)
+            EXPECT_THAT(lastLine(page), testing::StartsWith("Job")) << groups << " assignees:\n" << page;
+    }
+
+    // The itinerary's lists have captions among their rows.
+    for (int actions = 20; actions <= 80; actions += 3) {
+        std::vector<AssignedTask> tasks;
+        for (int event = 0; event < 40; ++event)
+            tasks.emplace_back(Event(Printf("Talk%02d", event), Today(), 96 + event), "Ann");
+        for (int job = 0; job < actions; ++job)
+            tasks.emplace_back(ActionItem(JobName(job), Today(), Today() + 9), "Bob");
+        Open(tasks);
+        Show(ViewKind::Itinerary);
+        for (const std::string& page : PrintedPages())
+            EXPECT_THAT(lastLine(page), testing::Not(testing::EndsWith("Summary"))) << actions << " actions";
+    }
+}
+
+TEST_F(Printing, ThePagesTogetherNameEveryAssigneeAndEachKeepsRoomForRows)
+{
+    const auto isLegendWord = [](const std::string& word) {
+        return word.starts_with("Member") || word == "Unassigned";
+    };
+    // The planner's rows are days, labelled with their weekdays; the itinerary's here are deadlines.
+    const auto isRowWord = [](const std::string& word) {
+        static const std::set<std::string> weekdays = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+        return word.starts_with("Job") || weekdays.contains(word);
+    };
+    const struct {
+        ViewKind Kind;
+        int Assignees;
+        int Jobs; // Deadlines today, which are rows of the itinerary.
+        QPageLayout::Orientation Orientation;
+        int Rows;
+        bool LegendNeedsMorePages;
+    } cases[] = {
+        {ViewKind::Planner, 150, 0, QPageLayout::Portrait, 31, false},
+        {ViewKind::Itinerary, 150, 150, QPageLayout::Portrait, 150, false},
+        {ViewKind::Itinerary, 150, 0, QPageLayout::Landscape, 0, true},
+        {ViewKind::Planner, 400, 0, QPageLayout::Portrait, 31, true},
+    };
+    for (const auto& [kind, assignees, jobs, orientation, rowCount, legendNeedsMorePages] : cases) {
+        SCOPED_TRACE(Printf("view %d, %d assignees, %d jobs", static_cast<int>(kind), assignees, jobs));
+        // Tomorrow's events give the legend its names and leave the itinerary of today without them.
+        std::vector<AssignedTask> tasks;
+        for (int member = 0; member < assignees; ++member)
+            tasks.emplace_back(Event(Printf("Talk%03d", member), Today() + 1, 96 + member % 100, 108 + member % 100),
+                               Printf("Member%03d", member));
+        for (int job = 0; job < jobs; ++job)
+            tasks.emplace_back(Deadline(JobName(job), Today()));
+        Open(tasks);
+        Prefs.PlanningGrid = true;
+        Show(kind);
+        ChoosePaper(orientation);
+
+        const std::vector<PrintedSheet> sheets = PrintedSheets();
+        ASSERT_GE(sheets.size(), 2U);
+        std::map<std::string, int> named;
+        int rowsPrinted = 0;
+        bool aPageWithoutRows = false;
+        for (const PrintedSheet& sheet : sheets) {
+            QRectF legend;
+            int rows = 0;
+            for (const auto& [word, box] : sheet.Words) {
+                if (isLegendWord(word)) {
+                    ++named[word];
+                    legend |= box;
+                }
+                rows += isRowWord(word) ? 1 : 0;
+            }
+            rowsPrinted += rows;
+            aPageWithoutRows |= rows == 0;
+            EXPECT_FALSE(legend.isEmpty()) << "Every page has a legend";
+            EXPECT_LT(legend.height(), sheet.Height / 3) << "and keeps the room for rows";
+        }
+        EXPECT_EQ(named.size(), static_cast<size_t>(assignees + 1));
+        EXPECT_EQ(rowsPrinted, rowCount) << "Each row comes once";
+        EXPECT_EQ(aPageWithoutRows, legendNeedsMorePages);
+        if (!legendNeedsMorePages) {
+            EXPECT_GE(named["Unassigned"], 2) << "Once every line has been shown, the legend starts over";
+        }
+    }
+}
+
 TEST_F(Printing, RowsAreDealtOutClearOfTheFixedRects)
 {
     const TRect band = {100, 100, 2000, 1100};
@@ -95,6 +234,9 @@ TEST_F(Printing, RowsAreDealtOutClearOfTheFixedRects)
         {{heading, {100, 800, 2000, 1100}}, {200, 200, 200, 200}, {2, 2}, {100, 300, 2000, 800}},
         {{heading}, {100, 5000, 100}, {1, 1, 1}, {100, 300, 2000, 1100}},
         {{heading, {100, 250, 2000, 9000}}, {500, 500, 500}, {0, 2, 1}, band},
+        // A heading at the foot of a page goes on with its row; one that fills a page alone stays.
+        {{heading}, {300, -100, 401}, {1, 2}, {100, 300, 2000, 1100}},
+        {{heading}, {-800, 400}, {1, 1}, {100, 300, 2000, 1100}},
     };
     for (const auto& [fixed, rowHeights, rowsPerPage, rowArea] : cases) {
         Canvas canvas;
@@ -103,8 +245,11 @@ TEST_F(Printing, RowsAreDealtOutClearOfTheFixedRects)
         for (const TRect& area : fixed)
             page.Add<TCalRectBase>(area);
         int top = heading.Bottom;
-        for (const int height : rowHeights)
-            top = page.Add<Row>({beside.Right, top, band.Right, top + height}).Bottom;
+        // A negative height stands for a heading of that height.
+        for (const int height : rowHeights) {
+            const TRect area = {beside.Right, top, band.Right, top + std::abs(height)};
+            top = height < 0 ? page.Add<Heading>(area).Bottom : page.Add<Row>(area).Bottom;
+        }
 
         const std::vector<PrintedPage> pages = Paginate(rects, band);
         std::vector<size_t> counts;
