@@ -118,7 +118,8 @@ void TdlApp::EndSession(SessionEnd& session)
     if (SessionEnding != Ending::No)
         return;
     if (session.MayAsk()) {
-        const bool mayEnd = MayLeaveCalendar();
+        // An open editor asks about its record first, as its Close would.
+        const bool mayEnd = KeepEveryModalsEntries(true) && MayLeaveCalendar();
         if (!mayEnd)
             session.Cancel();
         session.Release();
@@ -127,6 +128,7 @@ void TdlApp::EndSession(SessionEnd& session)
         SessionEnding = Ending::Answered;
     } else {
         SessionEnding = Ending::WithoutQuestion;
+        std::ignore = KeepEveryModalsEntries(false);
     }
     CloseWhenNothingRuns();
 }

@@ -156,6 +156,17 @@ bool TableEditorBase::CanLeaveRecord()
     return answer == Answer::No || (answer == Answer::Yes && SaveRecord());
 }
 
+bool TableEditorBase::KeepEntries(bool mayAsk)
+{
+    if (mayAsk)
+        return CanLeaveRecord();
+    CurrentPage().TransferData(TransferDirection::ToBuffer);
+    // What cannot be stored as it stands is lost: there is nobody to tell.
+    if (IsModified() && Validate() == TextId::None)
+        std::ignore = SaveRecord();
+    return true;
+}
+
 bool TableEditorBase::SaveRecord()
 {
     if (const TextId error = Validate(); error != TextId::None) {

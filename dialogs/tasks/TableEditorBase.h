@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogs/sheet/PropertyDialog.h"
+#include "platform/ui/Modal.h"
 #include "store/engine/DataBase.h"
 #include "store/schedule/TaskTemplate.h"
 #include "views/core/UserMessage.h"
@@ -8,7 +9,12 @@
 // A sheet that edits the task table one record at a time: browsing, New, Delete, and the question whether to save
 // before the shown record goes. It writes records itself, and leaves deleting to the receiver of its messages. What a
 // record looks like on the pages is up to the derived editor.
-class TableEditorBase : public TPropertyDialog {
+class TableEditorBase : public TPropertyDialog, public HoldsEntries {
+public:
+    // When the session ends under the editor: a changed record is saved, after the question that Close asks where
+    // the user may be asked, and silently where it is valid and nobody may be asked.
+    [[nodiscard]] bool KeepEntries(bool mayAsk) final;
+
 protected:
     TableEditorBase(QWidget* parent, TDataBase& database, MessageTarget& messages);
 

@@ -111,6 +111,17 @@ int OpenModalCount()
     return static_cast<int>(Running().size());
 }
 
+bool KeepEveryModalsEntries(bool mayAsk)
+{
+    // Asking may run another box, which adds itself to the list.
+    const std::vector<QPointer<QDialog>> dialogs = Running();
+    for (auto dialog = dialogs.rbegin(); dialog != dialogs.rend(); ++dialog) {
+        if (auto* holder = dynamic_cast<HoldsEntries*>(dialog->data()); holder && !holder->KeepEntries(mayAsk))
+            return false;
+    }
+    return true;
+}
+
 void RejectEveryModal()
 {
     for (const QPointer<QDialog>& dialog : Running()) {

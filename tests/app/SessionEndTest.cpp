@@ -173,3 +173,57 @@ TEST_F(SessionEnds, AnOpenEditorIsClosedFirstAndNothingIsAsked)
     EXPECT_THAT(User.Boxes, IsEmpty());
     EXPECT_FALSE(ShowsWeekends(Calendar));
 }
+
+// What the user typed into an editor and had not yet saved is what a logout would otherwise lose.
+TEST_F(SessionEnds, WhatWasTypedIntoAnOpenEditorIsKeptAsItsCloseWouldKeepIt)
+{
+    const struct {
+        const char* Name;
+        QString Typed;
+        std::optional<Answer> EditorAnswer; // None: the session lets nothing be asked.
+        bool Ends;
+        const char* Stored;
+    } cases[] = {
+        {"silently", "Dentist at nine", std::nullopt, true, "Dentist at nine"},
+        {"not when it cannot be stored", "", std::nullopt, true, "Dentist"},
+        {"after Yes", "Dentist at nine", Answer::Yes, true, "Dentist at nine"},
+        {"not after No", "Dentist at nine", Answer::No, true, "Dentist"},
+        {"not after Cancel, which goes on", "Dentist at nine", Answer::Cancel, false, "Dentist"},
+    };
+    for (const auto& [name, typed, editorAnswer, ends, stored] : cases) {
+        SCOPED_TRACE(name);
+        App.reset();
+        StartWith({Event("Dentist", Today())});
+        std::optional<StandInSession> session;
+        std::vector<std::string> asked;
+        WithModal([&] { App->EditTask({.Kind = TaskKind::Event, .Mode = EditMode::FirstRecord}); },
+                  [&](QWidget& editor) {
+                      Child(editor, "description").setFocus(Qt::TabFocusReason);
+                      Press(Qt::Key_A, Qt::ControlModifier);
+                      if (typed.isEmpty())
+                          Press(Qt::Key_Delete);
+                      else
+                          Type(typed);
+                      if (editorAnswer)
+                          User.Answers = {*editorAnswer};
+                      session.emplace(editorAnswer.has_value());
+                      App->EndSession(*session);
+                      asked = User.TakeTexts();
+                      if (editor.isVisible()) {
+                          User.Answers = {Answer::No};
+                          ClickButton(editor, "Close");
+                          std::ignore = User.TakeTexts();
+                      }
+                  });
+
+        EXPECT_EQ(session->IsCancelled, !ends);
+        if (editorAnswer)
+            EXPECT_THAT(asked, ElementsAre(testing::HasSubstr("Do you want to save changes")));
+        else
+            EXPECT_THAT(asked, IsEmpty());
+        EXPECT_EQ(HasEnded(), ends);
+        const std::vector<AssignedTask> tasks = ReadCalendar(Calendar);
+        ASSERT_EQ(tasks.size(), 1U);
+        EXPECT_EQ(tasks.front().Task.Description, stored);
+    }
+}
