@@ -16,6 +16,8 @@ constexpr double OpenGrowth = 8;
 constexpr double BatchMilliseconds = 2000;
 constexpr int RepeatedCopies = 20000;
 constexpr double DeleteRepeatedMilliseconds = 100;
+// Saving a task in its editor writes its links, so this is part of the wait for the editor's Save.
+constexpr double SaveLinksMilliseconds = 100;
 constexpr double HostileOpenMilliseconds = 1000;
 constexpr double HostileOpenMegabytes = 16;
 
@@ -95,6 +97,19 @@ void DeleteOneAssignedTask(benchmark::State& state)
     TimeChange(state, [](TDataBase& database) { return database.DeleteRecord<TaskRecord>(1); });
 }
 BENCHMARK(DeleteOneAssignedTask)->Iterations(3);
+
+// What a task editor's Save adds when the task has a new assignee: the links go to disk with it.
+void ReassignOneTask(benchmark::State& state)
+{
+    SetTimeBudget(state, SaveLinksMilliseconds);
+    TimeChange(state, [](TDataBase& database) {
+        const size_t linked = database.TasksLinkedTo(2);
+        database.RemoveAllLinks(1);
+        database.AddLink(1, 2);
+        return database.TasksLinkedTo(2) == linked + 1 && database.SaveLinks();
+    });
+}
+BENCHMARK(ReassignOneTask)->Iterations(3);
 
 void UpdateAndDeleteEveryTask(benchmark::State& state)
 {
