@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -60,6 +61,20 @@ QWidget* FrontmostOf(QWidget* owner)
 {
     QWidget* modal = QApplication::activeModalWidget();
     return modal ? modal : owner;
+}
+
+// Qt sizes a box for its text and leaves the caption to the desktop, which draws it in a bold font beside the icon and
+// the buttons of the title bar. Beneath a short text, the caption would be cut short.
+void MakeRoomForCaption(QMessageBox& box)
+{
+    constexpr int TitleBarParts = 8; // In lines of text: the icon, three buttons and the room between them.
+    const QString caption = box.windowTitle().isEmpty() ? QApplication::applicationDisplayName() : box.windowTitle();
+    QFont bold = box.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int width = metrics.horizontalAdvance(caption) + TitleBarParts * metrics.height();
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 QPointer<HelpViewer>& TheHelpViewer()
@@ -192,6 +207,7 @@ Answer Desktop::ShowMessage(QWidget* owner, const MessageBox& box)
     QMessageBox dialog(ToQtIcon(box.Icon), box.Caption, box.Text, buttons, FrontmostOf(owner));
     dialog.setTextFormat(Qt::PlainText);
     dialog.setDefaultButton(asks ? QMessageBox::Yes : QMessageBox::Ok);
+    MakeRoomForCaption(dialog);
 
     // The box must not ask for a click under an hourglass.
     QApplication::setOverrideCursor(Qt::ArrowCursor);

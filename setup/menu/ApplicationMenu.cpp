@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <tuple>
 
 namespace {
 
@@ -95,8 +96,15 @@ bool ApplicationMenu::CreateGroup(const std::string& name)
 {
     if (name.empty() || !Write(DirectoryPath(name), DirectoryEntryText(name), "the submenu's description"))
         return false;
-    Groups.try_emplace(name);
-    return SaveGroups() && ActivateGroup(name);
+    const bool isNew = Groups.try_emplace(name).second;
+    if (SaveGroups())
+        return ActivateGroup(name);
+    // A description that no submenu uses would be left over.
+    if (isNew) {
+        Groups.erase(name);
+        std::ignore = RemoveFile(DirectoryPath(name));
+    }
+    return false;
 }
 
 bool ApplicationMenu::ActivateGroup(const std::string& name)

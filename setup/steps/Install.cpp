@@ -73,5 +73,6 @@ Installed Install(const SetupScript& script, const std::string& typedPath, CopyP
     const size_t added = AddProgramItems(script, *destination, menu);
     if (grouped && added == 0 && !items.empty())
         RemoveIfEmpty(script.GroupName(), menu);
-    return grouped && added == items.size() ? Installed::Yes : Installed::WithoutMenuEntry;
+    // Without its group an entry still stands in the menu, where the desktop files it.
+    return added == items.size() ? Installed::Yes : Installed::WithoutMenuEntry;
 }

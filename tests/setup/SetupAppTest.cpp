@@ -110,6 +110,33 @@ TEST_F(Installer, AMenuEntryThatCannotBeWrittenIsNamedAndLeavesNoEmptySubmenu)
     EXPECT_FALSE(std::filesystem::exists(User.Home / ".local/share/desktop-directories/dayloom-Looms.directory"));
 }
 
+// The desktop lists an entry outside any submenu of its program's: the program is in the menu all the same.
+TEST_F(Installer, ASubmenuThatCannotBeMadeLeavesTheEntryInTheMenuAndNothingOfItself)
+{
+    const Path descriptions = User.Home / ".local/share/desktop-directories";
+    const Path menus = User.Home / ".config/menus";
+    const std::pair<Path, std::string> cases[] = {
+        {descriptions, "Can't write the submenu's description " + (descriptions / "dayloom-Looms.directory").string()
+                           + ": Not a directory."},
+        {menus, "Can't write the menu file " + MenuFile.string() + ": Not a directory."},
+    };
+    WriteFile(Distribution / "a", "first");
+    WriteScript("a=One,N,Y", "a=Program");
+    for (const auto& [inTheWay, why] : cases) {
+        SCOPED_TRACE(inTheWay);
+        std::filesystem::create_directories(inTheWay.parent_path());
+        WriteFile(inTheWay, "in the way");
+
+        RunSetup([](QWidget&) { Press(Qt::Key_Return); });
+
+        EXPECT_THAT(Screen.TakeTexts(), ElementsAre(why, "Your Brightfold application was successfully installed."));
+        EXPECT_TRUE(RunProgram("desktop-file-validate", {Entries / "a.desktop"}));
+        EXPECT_FALSE(std::filesystem::exists(descriptions / "dayloom-Looms.directory"));
+        EXPECT_FALSE(std::filesystem::exists(MenuFile));
+        std::filesystem::remove(inTheWay);
+    }
+}
+
 TEST_F(Installer, ASecondOneBringsTheFirstToTheFrontAndEnds)
 {
     const Path socket = User.Home / "dayloom-setup";
