@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 // How long the end waits, again and again, for the boxes and dialogs that it has closed to return.
@@ -29,7 +31,7 @@ TdlApp::TdlApp(const Path& settingsFile)
     : SysPrefs(settingsFile)
 {
     InitMainWindow();
-    SessionWatcher = std::make_unique<SessionEndWatcher>([this](SessionEnd& session) { EndSession(session); });
+    SessionWatcher = std::make_unique<SessionEndWatcher>(*Frame_, [this](SessionEnd& session) { EndSession(session); });
 }
 
 TdlApp::~TdlApp() = default;
@@ -115,22 +117,38 @@ void TdlApp::OpenRememberedSharedCalendars()
 
 void TdlApp::EndSession(SessionEnd& session)
 {
-    if (SessionEnding != Ending::No)
+    if (Unattended)
         return;
     if (session.MayAsk()) {
         // An open editor asks about its record first, as its Close would.
-        const bool mayEnd = KeepEveryModalsEntries(true) && MayLeaveCalendar();
-        if (!mayEnd)
+        const bool answered = KeepEveryModalsEntries(true) && MayLeaveCalendar();
+        // A signal that came meanwhile ended the program, and the question with it.
+        if (!answered && !Unattended)
             session.Cancel();
         session.Release();
-        if (!mayEnd)
+        if (!answered)
             return;
-        SessionEnding = Ending::Answered;
-    } else {
-        SessionEnding = Ending::WithoutQuestion;
-        std::ignore = KeepEveryModalsEntries(false);
+        SessionAnswered = true;
+        if (!session.EndsNow())
+            AwaitTheUser(*Frame_, [this] { SessionAnswered = false; });
+    } else if (!SessionAnswered) {
+        KeepEntriesUnasked();
     }
-    CloseWhenNothingRuns();
+    // The session manager ends the program later, once every program has kept its entries. Ending now would end it
+    // in a session that was only saved, or whose end another program's user cancelled.
+    if (session.EndsNow()) {
+        Unattended = true;
+        CloseWhenNothingRuns();
+    }
+}
+
+void TdlApp::KeepEntriesUnasked()
+{
+    const bool wasUnattended = std::exchange(Unattended, true);
+    std::ignore = KeepEveryModalsEntries(false);
+    if (CurrentDataBase && !CurrentDataBase->IsSaved())
+        std::ignore = SaveCalendar();
+    Unattended = wasUnattended;
 }
 
 void TdlApp::CloseWhenNothingRuns()
@@ -145,10 +163,11 @@ void TdlApp::CloseWhenNothingRuns()
 
 bool TdlApp::CanClose()
 {
-    if (SessionEnding == Ending::WithoutQuestion) {
-        if (CurrentDataBase && !CurrentDataBase->IsSaved())
-            std::ignore = SaveCalendar();
-    } else if (SessionEnding != Ending::Answered && !MayLeaveCalendar()) {
+    if (Unattended) {
+        // The boxes and dialogs that the end closed may have left something to keep.
+        if (!SessionAnswered)
+            KeepEntriesUnasked();
+    } else if (!SessionAnswered && !MayLeaveCalendar()) {
         return false;
     }
 
@@ -164,7 +183,7 @@ bool TdlApp::CanClose()
 void TdlApp::ShowDbError(TextId error)
 {
     // The desktop would wait for a box that nobody may answer, and then kill the program.
-    if (SessionEnding != Ending::WithoutQuestion)
+    if (!Unattended)
         ShowError(Frame_.get(), error);
 }
 

@@ -27,8 +27,9 @@ public:
 
     // Shows the main window, then opens what the user or the settings ask for.
     void InitInstance();
-    // The desktop ends the session. The program ends as Exit does, asking only where the desktop lets it; where it
-    // may not ask, it saves the calendar's pending links and look.
+    // The desktop ends the session, or saves it. What was entered is kept as at Exit, asking only where the desktop
+    // lets the program ask; where it may not ask, the calendar's pending links and look are saved. The program ends
+    // when the session does.
     void EndSession(SessionEnd& session);
 
     SDIDecFrame& Frame() const { return *Frame_; }
@@ -51,6 +52,8 @@ private:
     void OpenFirstCalendar();
     void OpenRememberedSharedCalendars();
     bool CanClose();
+    // Without a question, and without a box for what fails: nobody may answer.
+    void KeepEntriesUnasked();
     // Once every box and dialog has returned, since each of them may work on the calendar.
     void CloseWhenNothingRuns();
 
@@ -143,7 +146,10 @@ private:
     AlarmCheck Alarms;
     TPrinter Printer;
     std::unique_ptr<TDataBase> CurrentDataBase; // Null while no calendar is open.
-    enum class Ending { No, Answered, WithoutQuestion } SessionEnding = Ending::No;
+    // The user answered the question at the session's end and has not worked on since, so the end asks no more.
+    bool SessionAnswered = false;
+    // Nobody may be asked, as while the program ends for the session.
+    bool Unattended = false;
     std::unique_ptr<SessionEndWatcher> SessionWatcher;
 
     // The frame owns these.

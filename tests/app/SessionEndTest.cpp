@@ -10,22 +10,31 @@ using testing::IsEmpty;
 
 namespace {
 
+constexpr const char* SaveQuestion = "This file has been edited.  Do you want to save the current changes?";
+
 // Qt makes its QSessionManager only for a session manager of the desktop, and gives it to nobody else. This answers
-// as that manager would, and remembers what it was told.
+// as that manager does in its first step, or as a signal, and remembers what it was told.
 class StandInSession : public SessionEnd {
 public:
-    explicit StandInSession(bool mayAsk)
-        : Asks(mayAsk)
-    {
-    }
+    static StandInSession Manager(bool mayAsk) { return {mayAsk, false}; }
+    static StandInSession Signal() { return {false, true}; }
 
     bool MayAsk() override { return Asks; }
     void Release() override { IsReleased = true; }
     void Cancel() override { IsCancelled = true; }
+    bool EndsNow() override { return Ends; }
 
     const bool Asks;
+    const bool Ends;
     bool IsReleased = false;
     bool IsCancelled = false;
+
+private:
+    StandInSession(bool mayAsk, bool endsNow)
+        : Asks(mayAsk)
+        , Ends(endsNow)
+    {
+    }
 };
 
 class SessionEnds : public AppTest {
@@ -60,6 +69,20 @@ protected:
             return false;
         App.reset();
         return true;
+    }
+
+    // Whatever the end closes, it closes within a few turns of the event loop.
+    bool GoesOn() const
+    {
+        QTest::qWait(100);
+        return App->Frame().isVisible();
+    }
+
+    // Qt turns the session manager's end of the program, once every program has kept its entries, into this.
+    static void LastWordOfTheSessionManager()
+    {
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
     }
 
     static bool Eventually(const std::function<bool()>& condition)
@@ -101,7 +124,7 @@ TEST_F(SessionEnds, ATaskSavedInItsEditorIsOnDiskWithItsAssigneeWhateverTheAnswe
     HideWeekends();
     User.Answers = {Answer::No};
     ASSERT_TRUE(Exit());
-    EXPECT_THAT(User.TakeTexts(), ElementsAre("This file has been edited.  Do you want to save the current changes?"));
+    EXPECT_THAT(User.TakeTexts(), ElementsAre(SaveQuestion));
     EXPECT_EQ(AssigneeIn(Calendar), "Cy");
     EXPECT_TRUE(ShowsWeekends(Calendar));
 }
@@ -118,7 +141,7 @@ TEST_F(SessionEnds, WithoutAQuestionTheCalendarAndTheSettingsAreKeptAndTheProgra
     HideWeekends();
     App->Frame().move(30, 40);
 
-    StandInSession session(false);
+    StandInSession session = StandInSession::Signal();
     App->EndSession(session);
 
     ASSERT_TRUE(HasEnded());
@@ -132,31 +155,64 @@ TEST_F(SessionEnds, WithoutAQuestionTheCalendarAndTheSettingsAreKeptAndTheProgra
     EXPECT_EQ(settings.Get("Prefs", "Settings"), "6");
 }
 
-TEST_F(SessionEnds, WhereTheSessionManagerLetsItAskItAsksAsAtExit)
+// A session manager first has every program keep its entries, and ends them only once all are done. Until then the
+// session may go on: it may have been only saved, or another program's user may cancel its end.
+TEST_F(SessionEnds, TheSessionManagerHasTheEntriesKeptAsAtExitAndEndsTheProgramOnlyWithItsLastWord)
 {
     const struct {
-        Answer Given;
-        bool Ends;
+        const char* Name;
+        std::optional<Answer> Given; // None: the session lets nothing be asked.
         bool KeepsTheLook;
-    } cases[] = {{Answer::Yes, true, true}, {Answer::No, true, false}, {Answer::Cancel, false, false}};
-    for (const auto& [answer, ends, keepsTheLook] : cases) {
+    } cases[] = {
+        {"Yes", Answer::Yes, true},
+        {"No", Answer::No, false},
+        {"Cancel, which goes on", Answer::Cancel, false},
+        {"unasked", std::nullopt, true},
+    };
+    for (const auto& [name, given, keepsTheLook] : cases) {
+        SCOPED_TRACE(name);
         App.reset();
         StartWith({});
         HideWeekends();
-        User.Answers = {answer};
-        StandInSession session(true);
+        if (given)
+            User.Answers = {*given};
+        StandInSession session = StandInSession::Manager(given.has_value());
         App->EndSession(session);
 
-        EXPECT_THAT(User.TakeTexts(),
-                    ElementsAre("This file has been edited.  Do you want to save the current changes?"));
-        EXPECT_TRUE(session.IsReleased);
-        EXPECT_EQ(session.IsCancelled, !ends);
-        EXPECT_EQ(HasEnded(), ends);
-        EXPECT_EQ(ShowsWeekends(Calendar), !keepsTheLook);
-        if (ends) {
-            EXPECT_EQ(Profile(Settings).Get("DBObject", "FileName"), Calendar);
+        if (given) {
+            EXPECT_THAT(User.TakeTexts(), ElementsAre(SaveQuestion));
         }
+        EXPECT_THAT(User.Boxes, IsEmpty());
+        EXPECT_EQ(session.IsReleased, given.has_value());
+        EXPECT_EQ(session.IsCancelled, given == Answer::Cancel);
+        EXPECT_EQ(ShowsWeekends(Calendar), !keepsTheLook);
+        ASSERT_TRUE(GoesOn());
+        if (given == Answer::Cancel)
+            continue;
+
+        LastWordOfTheSessionManager();
+        ASSERT_TRUE(HasEnded());
+        EXPECT_THAT(User.Boxes, IsEmpty()) << "The answer holds to the end";
+        EXPECT_EQ(ShowsWeekends(Calendar), !keepsTheLook);
+        EXPECT_EQ(Profile(Settings).Get("DBObject", "FileName"), Calendar);
     }
+}
+
+TEST_F(SessionEnds, AUserWhoWorksOnAfterTheSessionWasSavedIsAskedAgainAtExit)
+{
+    StartWith({});
+    HideWeekends();
+    User.Answers = {Answer::No};
+    StandInSession checkpoint = StandInSession::Manager(true);
+    App->EndSession(checkpoint);
+    EXPECT_THAT(User.TakeTexts(), ElementsAre(SaveQuestion));
+    ASSERT_TRUE(GoesOn());
+
+    QTest::keyClick(&App->Container(), Qt::Key_Right);
+    User.Answers = {Answer::Yes};
+    ASSERT_TRUE(Exit());
+    EXPECT_THAT(User.TakeTexts(), ElementsAre(SaveQuestion));
+    EXPECT_FALSE(ShowsWeekends(Calendar));
 }
 
 TEST_F(SessionEnds, AnOpenEditorIsClosedFirstAndNothingIsAsked)
@@ -165,7 +221,7 @@ TEST_F(SessionEnds, AnOpenEditorIsClosedFirstAndNothingIsAsked)
     HideWeekends();
     WithModal([&] { App->EditTask({.Kind = TaskKind::Event, .Mode = EditMode::FirstRecord}); },
               [&](QWidget&) {
-                  StandInSession session(false);
+                  StandInSession session = StandInSession::Signal();
                   App->EndSession(session);
               });
 
@@ -194,7 +250,7 @@ TEST_F(SessionEnds, WhatWasTypedIntoAnOpenEditorIsKeptAsItsCloseWouldKeepIt)
         SCOPED_TRACE(name);
         App.reset();
         StartWith({Event("Dentist", Today())});
-        std::optional<StandInSession> session;
+        bool cancelled = false;
         std::vector<std::string> asked;
         WithModal([&] { App->EditTask({.Kind = TaskKind::Event, .Mode = EditMode::FirstRecord}); },
                   [&](QWidget& editor) {
@@ -206,9 +262,12 @@ TEST_F(SessionEnds, WhatWasTypedIntoAnOpenEditorIsKeptAsItsCloseWouldKeepIt)
                           Type(typed);
                       if (editorAnswer)
                           User.Answers = {*editorAnswer};
-                      session.emplace(editorAnswer.has_value());
-                      App->EndSession(*session);
+                      StandInSession session = editorAnswer ? StandInSession::Manager(true) : StandInSession::Signal();
+                      App->EndSession(session);
+                      cancelled = session.IsCancelled;
                       asked = User.TakeTexts();
+                      if (editorAnswer && !cancelled)
+                          LastWordOfTheSessionManager();
                       if (editor.isVisible()) {
                           User.Answers = {Answer::No};
                           ClickButton(editor, "Close");
@@ -216,12 +275,12 @@ TEST_F(SessionEnds, WhatWasTypedIntoAnOpenEditorIsKeptAsItsCloseWouldKeepIt)
                       }
                   });
 
-        EXPECT_EQ(session->IsCancelled, !ends);
+        EXPECT_EQ(cancelled, !ends);
         if (editorAnswer)
             EXPECT_THAT(asked, ElementsAre(testing::HasSubstr("Do you want to save changes")));
         else
             EXPECT_THAT(asked, IsEmpty());
-        EXPECT_EQ(HasEnded(), ends);
+        EXPECT_TRUE(ends ? HasEnded() : GoesOn());
         const std::vector<AssignedTask> tasks = ReadCalendar(Calendar);
         ASSERT_EQ(tasks.size(), 1U);
         EXPECT_EQ(tasks.front().Task.Description, stored);

@@ -8,10 +8,10 @@ void Journey::SetUp()
     ASSERT_EQ(Screen.Trouble(), "");
 }
 
-void Journey::Start(const Path& program)
+void Journey::Start(const Path& program, const Environment& variables)
 {
     if (!HasFailure())
-        Program = Screen.StartProgram({program});
+        Program = Screen.StartProgram({program}, variables);
 }
 
 void Journey::Kill()

@@ -19,7 +19,7 @@ protected:
 
     void SetUp() override;
 
-    void Start(const Path& program = BuildFolder / "bin/dayloom");
+    void Start(const Path& program = BuildFolder / "bin/dayloom", const Environment& variables = {});
     void Kill();
     // As the desktop does when the user logs out.
     void Terminate();

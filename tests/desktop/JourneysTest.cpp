@@ -1,6 +1,7 @@
 #include "platform/os/Profile.h"
 #include "platform/os/Strings.h"
 #include "tests/desktop/Journey.h"
+#include "tests/support/desktop/SessionManager.h"
 #include "tests/support/plain/Tasks.h"
 
 #include <map>
@@ -275,6 +276,42 @@ TEST_F(RealPrograms, ALogoutKeepsTheCalendarsChangesAndTheSettings)
     EXPECT_EQ(AssigneeIn(other), "Bob");
     EXPECT_FALSE(ShowsWeekends(other));
     EXPECT_EQ(Settings().Get("DBObject", "FileName"), other);
+    EXPECT_NE(Settings().Get("Window", "CX"), "");
+}
+
+// Through the session manager of the desktop, as Qt speaks with it: it first has the entries kept, and ends the program
+// only with its last word. A session that is only saved goes on.
+TEST_F(RealPrograms, TheSessionManagerSavesTheSessionAndThenLogsOutWithAQuestionAsAtExit)
+{
+    SessionManager manager;
+    ASSERT_EQ(manager.Trouble(), "");
+    WriteCalendar(Calendar, {{Event("Dentist", TJulianDate().Julian()), "Ann"}});
+    Screen.RememberCalendar(Calendar);
+    Start(BuildFolder / "bin/dayloom", {manager.Variable()});
+    AwaitWindow(MainWindow);
+    Await("the program to join the session", [&] { return manager.Clients() == 1; });
+
+    HideWeekends(MainWindow);
+    manager.SaveYourself(false);
+    AwaitWindow("Save File");
+    Press({"Return"});
+    Await("the session to be saved", [&] { return manager.SavesDone() == 1; });
+    AwaitWindow(MainWindow);
+    EXPECT_FALSE(ShowsWeekends(Calendar));
+
+    Reassign("Bob");
+    HideWeekends(MainWindow); // Back to shown, which only File > Save would keep.
+    manager.SaveYourself(true);
+    AwaitWindow("Save File");
+    Press({"alt+n"});
+    Await("the programs to be ready to end", [&] { return manager.SavesDone() == 2; });
+    EXPECT_EQ(manager.Cancels(), 0);
+    manager.Die();
+    AwaitCleanExit();
+
+    ASSERT_FALSE(HasFailure());
+    EXPECT_FALSE(ShowsWeekends(Calendar)) << "No leaves the look as it was saved";
+    EXPECT_EQ(AssigneeIn(Calendar), "Bob");
     EXPECT_NE(Settings().Get("Window", "CX"), "");
 }
 

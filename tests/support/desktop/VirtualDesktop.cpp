@@ -83,10 +83,11 @@ void VirtualDesktop::RememberCalendar(const Path& calendar) const
     WriteFile(folder / "dayloom.ini", "[Prefs]\nSettings=7\n[DBObject]\nFileName=" + calendar.string() + "\n");
 }
 
-std::unique_ptr<ChildProcess> VirtualDesktop::StartProgram(const CommandLine& command) const
+std::unique_ptr<ChildProcess> VirtualDesktop::StartProgram(const CommandLine& command, const Environment& more) const
 {
     Environment variables = Variables;
     variables.insert(variables.end(), Shape.Variables.begin(), Shape.Variables.end());
+    variables.insert(variables.end(), more.begin(), more.end());
     return std::make_unique<ChildProcess>(command, variables, Home());
 }
 

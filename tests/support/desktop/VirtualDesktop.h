@@ -30,8 +30,9 @@ public:
     // Leaves the settings of a user who has turned off the welcome and the hints, and last worked on this calendar.
     void RememberCalendar(const Path& calendar) const;
 
-    // A program, which finds the shape's variables and, on Wayland, the compositor.
-    [[nodiscard]] std::unique_ptr<ChildProcess> StartProgram(const CommandLine& command) const;
+    // A program, which finds the shape's variables and these and, on Wayland, the compositor.
+    [[nodiscard]] std::unique_ptr<ChildProcess> StartProgram(const CommandLine& command,
+                                                             const Environment& more = {}) const;
     // A tool, which works on the X server.
     [[nodiscard]] std::unique_ptr<ChildProcess> Start(const CommandLine& command) const;
     // Runs a tool to its end. Gives its output, or nothing when it fails.
