@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int Padding = 4;
-constexpr int CellsPerLine = 4;
 constexpr int MostPercentOfPage = 33;
 
 std::string_view NameOf(const TAssigneeNode* assignee)
@@ -106,8 +105,9 @@ void AddLegend(RectBuilder& page, std::vector<const TAssigneeNode*> assignees, i
     LegendLines lines;
     lines.CellCount = static_cast<int>(assignees.size());
     lines.CellHeight = page.Fonts.FontHeight(FontRole::Entry) + 2 * page.Fonts.Scaled(Padding);
+    // A name cut short on paper stays so: the longest sets how many cells a line holds, even if that is one.
     if (!page.IsForScreen)
-        lines.PerLine = std::max(room.Width() / WidestCell(page.Fonts, assignees, lines.CellHeight), CellsPerLine);
+        lines.PerLine = std::max(room.Width() / WidestCell(page.Fonts, assignees, lines.CellHeight), 1);
     lines.Count = (lines.CellCount + lines.PerLine - 1) / lines.PerLine;
     lines.Shown = page.IsForPicture
                       ? lines.Count
