@@ -232,6 +232,44 @@ TEST_F(TimeGrid, OnPaperEveryNameOfTheLegendIsWholeHoweverLong)
     }
 }
 
+TEST_F(TimeGrid, OnPaperTheLegendsPagesShareItsLinesEvenly)
+{
+    const TFontSet fonts({}, 300);
+    const TRect letter = {75, 75, 2475, 3225};
+    for (const int assignees : {150, 400}) {
+        std::vector<AssignedTask> tasks;
+        for (int i = 0; i < assignees; ++i)
+            tasks.emplace_back(Deadline("", First), Printf("Member %03d", i));
+        Open(tasks);
+        Prefs.PlanningGrid = true;
+        for (const ViewKind kind : {ViewKind::Planner, ViewKind::Itinerary}) {
+            SCOPED_TRACE(Printf("view %d, %d assignees", static_cast<int>(kind), assignees));
+            Canvas measuring;
+            RectArray rects;
+            Show(kind).BuildRects(measuring, fonts, letter, rects);
+
+            std::vector<const TCalRectBase*> legend;
+            for (const auto& rect : rects) {
+                if (rect->Kind() == RectKind::GridLegend)
+                    legend.push_back(rect.get());
+            }
+            std::vector<int> linesOfParts;
+            for (int part = 0; part < legend.front()->PartCount(); ++part) {
+                RecordingCanvas paper;
+                for (const TCalRectBase* cell : legend)
+                    cell->PaintPart(paper, part);
+                std::set<int> lines;
+                for (const RecordingCanvas::DrawnText& name : paper.Texts)
+                    lines.insert(name.Cell.Top);
+                linesOfParts.push_back(static_cast<int>(lines.size()));
+            }
+            ASSERT_GE(linesOfParts.size(), 2U);
+            EXPECT_LE(std::ranges::max(linesOfParts) - std::ranges::min(linesOfParts), 1)
+                << testing::PrintToString(linesOfParts);
+        }
+    }
+}
+
 TEST_F(TimeGrid, ADragOnARowGivesTheTimesOfANewEvent)
 {
     const struct {
