@@ -117,14 +117,29 @@ std::optional<QPageLayout> PaperShownIn(const QWidget& dialog)
                        units->currentData().value<QPageLayout::Unit>());
 }
 
+// A list may hold several papers of one size, as "A4" and "A4 Small", or "Letter / ANSI A" and "Note". The paper of
+// the same kind comes first, and then the first of the same size, so that a paper keeps its name from list to list.
+int IndexOfPaper(const QComboBox& sizes, const QPageSize& paper)
+{
+    int sameSize = -1;
+    for (int index = 0; index < sizes.count(); ++index) {
+        const auto listed = qvariant_cast<QPageSize>(sizes.itemData(index));
+        if (!listed.isEquivalentTo(paper))
+            continue;
+        if (listed.id() == paper.id() && (paper.id() != QPageSize::Custom || listed.name() == paper.name()))
+            return index;
+        if (sameSize < 0)
+            sameSize = index;
+    }
+    return sameSize;
+}
+
 // Qt's page setup starts from the print queue's own paper and least margins, whatever the printer holds.
 void ShowPaperIn(const QWidget& dialog, const QPageLayout& paper)
 {
     if (auto* sizes = dialog.findChild<QComboBox*>("pageSizeCombo")) {
-        for (int index = 0; index < sizes->count(); ++index) {
-            if (qvariant_cast<QPageSize>(sizes->itemData(index)).isEquivalentTo(paper.pageSize()))
-                sizes->setCurrentIndex(index);
-        }
+        if (const int index = IndexOfPaper(*sizes, paper.pageSize()); index >= 0)
+            sizes->setCurrentIndex(index);
     }
     const auto* units = dialog.findChild<QComboBox*>("unitCombo");
     if (!units || !units->currentData().canConvert<QPageLayout::Unit>())

@@ -1,9 +1,11 @@
 #include "platform/os/Strings.h"
+#include "platform/ui/TextConversion.h"
 #include "tests/app/AppTest.h"
 #include "tests/support/ui/PrintQueues.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QRadioButton>
@@ -95,8 +97,13 @@ protected:
             ADD_FAILURE() << "Nothing came out of " << queue;
             return {};
         }
+        return SheetOf(job);
+    }
+
+    static Sheet SheetOf(const Path& pdf)
+    {
         QProcess reader;
-        reader.start("pdfinfo", {QString::fromStdString(job)});
+        reader.start("pdfinfo", {QString::fromStdString(pdf)});
         EXPECT_TRUE(reader.waitForFinished());
         Sheet sheet;
         for (const QString& line : QString(reader.readAllStandardOutput()).split('\n')) {
@@ -194,4 +201,32 @@ TEST_F(PaperOnQueues, APaperChosenInThePrintDialogBecomesTheSetup)
     });
     EXPECT_EQ(Printed("A4Queue"), (Sheet{"A4", true, printed.Pages}));
     EXPECT_EQ(PaperOfTheSetup(), std::pair(QString("A4"), true));
+}
+
+TEST_F(PaperOnQueues, APaperKeepsItsNameWhereAnotherOfTheSameSizeIsListedToo)
+{
+    // The first is chosen on a queue, the second on the file printer, which lists "A4 Small" beside "A4" and
+    // "Letter Small" beside "Letter / ANSI A".
+    const struct {
+        QString Paper;
+        QString Printed;
+    } cases[] = {{"A4", "A4"}, {"Letter / ANSI A", "letter"}};
+    for (const auto& [paper, printed] : cases) {
+        SCOPED_TRACE(paper.toStdString());
+        const Path file = Directory / (printed.toStdString() + ".pdf");
+        ChoosePaper(paper);
+        Run(Command::FilePrint, [&](QWidget& dialog) {
+            auto& printers = Child<QComboBox>(dialog, "printers");
+            printers.setCurrentIndex(printers.findText("Print to File (PDF)"));
+            Child<QLineEdit>(dialog, "filename").setText(FromPath(file));
+            WithModal([&] { ClickButton(dialog, "Properties"); },
+                      [&](QWidget& properties) {
+                          EXPECT_EQ(Child<QComboBox>(properties, "pageSizeCombo").currentText(), paper);
+                          ClickButton(properties, "OK");
+                      });
+            ClickButton(dialog, "Print");
+        });
+        EXPECT_EQ(SheetOf(file).Size, printed);
+        EXPECT_EQ(PaperOfTheSetup(), std::pair(paper, false));
+    }
 }

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int Padding = 4;
-constexpr int CellsPerLine = 4;
 constexpr int MostPercentOfPage = 33;
 
 std::string_view NameOf(const TAssigneeNode* assignee)
@@ -72,9 +71,12 @@ void TGridLegend::Paint(Canvas& canvas) const
 
 void TGridLegend::PaintPart(Canvas& canvas, int part) const
 {
-    // Unlike the screen's first line, a part's is not held back from the end: the last part shows what is left.
+    // The parts share the lines evenly, so that the last is not left with a few. A part with a line less comes last.
     LegendLines lines = Following();
-    lines.First = part * lines.Shown;
+    const int parts = lines.Parts();
+    const auto firstOf = [&](int nth) { return (nth * lines.Count + parts - 1) / parts; };
+    lines.First = firstOf(part);
+    lines.Shown = firstOf(part + 1) - lines.First;
     if (const TRect cell = lines.CellArea(Index); !cell.IsEmpty())
         PaintIn(canvas, cell);
 }
@@ -106,12 +108,16 @@ void AddLegend(RectBuilder& page, std::vector<const TAssigneeNode*> assignees, i
     LegendLines lines;
     lines.CellCount = static_cast<int>(assignees.size());
     lines.CellHeight = page.Fonts.FontHeight(FontRole::Entry) + 2 * page.Fonts.Scaled(Padding);
+    // A name cut short on paper stays so: the longest sets how many cells a line holds, even if that is one.
     if (!page.IsForScreen)
-        lines.PerLine = std::max(room.Width() / WidestCell(page.Fonts, assignees, lines.CellHeight), CellsPerLine);
+        lines.PerLine = std::max(room.Width() / WidestCell(page.Fonts, assignees, lines.CellHeight), 1);
     lines.Count = (lines.CellCount + lines.PerLine - 1) / lines.PerLine;
     lines.Shown = page.IsForPicture
                       ? lines.Count
                       : std::min(std::max(room.Height() * MostPercentOfPage / 100 / lines.CellHeight, 1), lines.Count);
+    // Paper's band is as low as its parts need when they share the lines evenly, which leaves the rest for rows.
+    if (!page.IsForScreen)
+        lines.Shown = (lines.Count + lines.Parts() - 1) / lines.Parts();
     lines.First = page.IsForScreen ? std::clamp(firstLine, 0, lines.MostFirst()) : 0;
     lines.Band = room.WithHeight(lines.Shown * lines.CellHeight);
     if (lines.Scrolls())

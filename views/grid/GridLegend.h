@@ -10,7 +10,7 @@ struct LegendLines {
     TRect CellArea(int index) const;
     bool Scrolls() const { return Count > Shown; }
     int MostFirst() const { return Count - Shown; }
-    // So many bands in turn show every line, as the pages of a printout do, the last with what is left.
+    // So many bands in turn show every line, as the pages of a printout do.
     int Parts() const { return (Count + Shown - 1) / std::max(Shown, 1); }
 
     TRect Band;
@@ -53,7 +53,7 @@ private:
 // takes at most a third of the room, so that the grid keeps the rest. On the screen, four to a line, it shows the lines
 // from `firstLine` on, its other lines are scrolled to, and `barWidth` is kept free at their right for a scroll bar.
 // Paper cannot scroll: with as many cells to a line as the longest name leaves room for, each page shows the lines
-// that follow those of the page before, in parts (`PaintPart`), so that the pages together name every assignee. A
-// picture is one sheet as tall as it needs, and shows every line. The container's planning assignee is highlighted,
-// or else "Unassigned".
+// that follow those of the page before, in parts (`PaintPart`) that share the lines evenly, so that the pages together
+// name every assignee. A picture is one sheet as tall as it needs, and shows every line. The container's planning
+// assignee is highlighted, or else "Unassigned".
 void AddLegend(RectBuilder& page, std::vector<const TAssigneeNode*> assignees, int firstLine, int barWidth);

@@ -42,6 +42,12 @@ std::vector<const TCalRectBase*> TakeTrailingHeadings(std::vector<const TCalRect
     return headings;
 }
 
+// What the page's heading and rows would need with `row` below them.
+int HeightWith(const PrintedPage& page, const TCalRectBase& row)
+{
+    return (page.Heading ? page.Heading->Height() : 0) + row.Bottom - page.Rows.front()->Top;
+}
+
 std::vector<PrintedPage> DealRows(const RectArray& rects, const TRect& band)
 {
     std::vector<PrintedPage> pages(1);
@@ -56,13 +62,19 @@ std::vector<PrintedPage> DealRows(const RectArray& rects, const TRect& band)
         blank = {.HasFixedRects = false, .RowArea = band};
 
     pages.push_back(blank);
+    const TCalRectBase* heading = nullptr;
     for (const TCalRectBase* row : rows) {
-        std::vector<const TCalRectBase*>& placed = pages.back().Rows;
-        if (!placed.empty() && row->Bottom - placed.front()->Top > blank.RowArea.Height()) {
+        PrintedPage& page = pages.back();
+        if (!page.Rows.empty() && HeightWith(page, *row) > blank.RowArea.Height()) {
             PrintedPage next = blank;
-            next.Rows = TakeTrailingHeadings(placed);
+            next.Rows = TakeTrailingHeadings(page.Rows);
+            if (next.Rows.empty() && !row->HeadsRows() && heading
+                && heading->Height() + row->Height() <= blank.RowArea.Height())
+                next.Heading = heading;
             pages.push_back(std::move(next));
         }
+        if (row->HeadsRows())
+            heading = row;
         pages.back().Rows.push_back(row);
     }
     return pages;

@@ -60,10 +60,17 @@ void ViewPrintout::PrintPage(QPainter& painter, int page) const
                 rect->PaintPart(band, content.Part);
         }
     }
+    TRect rowArea = content.RowArea;
+    if (content.Heading) {
+        const TRect headingArea = rowArea.WithHeight(content.Heading->Height());
+        PageWindow heading(painter, headingArea, content.Heading->Top);
+        content.Heading->Paint(heading);
+        rowArea.Top = headingArea.Bottom;
+    }
     if (!content.Rows.empty()) {
-        PageWindow rowArea(painter, content.RowArea, content.Rows.front()->Top);
+        PageWindow rows(painter, rowArea, content.Rows.front()->Top);
         for (const TCalRectBase* row : content.Rows)
-            row->Paint(rowArea);
+            row->Paint(rows);
     }
 }
 

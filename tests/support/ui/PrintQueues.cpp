@@ -155,13 +155,15 @@ void PrintQueues::WriteConfiguration(const std::vector<Queue>& queues) const
                                              "</Location>\n<Policy default>\n  <Limit All>\n    Order deny,allow\n"
                                              "  </Limit>\n</Policy>\n",
                                              Socket.c_str()));
+    // Every file of the scheduler's stays here, including the list of queues that it would write for the machine.
     const Path root = Folder.Root();
     Write(Folder / "conf/cups-files.conf",
           Printf("ServerRoot %s/conf\nRequestRoot %s/spool\nCacheDir %s/cache\nStateDir %s/state\nTempDir %s/temp\n"
                  "ServerBin /usr/lib/cups\nDataDir /usr/share/cups\nAccessLog %s/log/access_log\n"
-                 "ErrorLog %s/log/error_log\nPageLog %s/log/page_log\nFileDevice Yes\nSandboxing Relaxed\n",
+                 "ErrorLog %s/log/error_log\nPageLog %s/log/page_log\nPrintcap %s/state/printcap\n"
+                 "FileDevice Yes\nSandboxing Relaxed\n",
                  root.c_str(), root.c_str(), root.c_str(), root.c_str(), root.c_str(), root.c_str(), root.c_str(),
-                 root.c_str()));
+                 root.c_str(), root.c_str()));
 }
 
 void PrintQueues::Start()

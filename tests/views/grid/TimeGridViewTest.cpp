@@ -1,9 +1,12 @@
+#include "platform/os/Strings.h"
 #include "tests/support/views/ViewTest.h"
 #include "views/core/ScrollView.h"
 #include "views/grid/AssigneeColors.h"
 
 #include <QScrollBar>
 #include <QTest>
+
+#include <set>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -186,6 +189,85 @@ TEST_F(TimeGrid, EveryAssigneeHasACellFourToALineAndLinesBeyondAThirdOfTheRoomSc
     Choose("Add Event...");
     ASSERT_THAT(Host.Edits, SizeIs(1));
     EXPECT_EQ(Host.Edits.front().Assignee, "Member 0");
+}
+
+TEST_F(TimeGrid, OnPaperEveryNameOfTheLegendIsWholeHoweverLong)
+{
+    // As long as a name can be, in wide letters, beside short ones.
+    const std::string longest(MaxNameLength, 'W');
+    std::vector<AssignedTask> tasks;
+    for (int i = 0; i < 40; ++i)
+        tasks.emplace_back(Deadline("", First),
+                           i % 3 == 0 ? longest.substr(0, 27) + Printf("%03d", i) : Printf("M%d", i));
+    Open(tasks);
+    Prefs.PlanningGrid = true;
+
+    const TFontSet fonts({}, 300);
+    const struct {
+        ViewKind Kind;
+        TRect Band;
+    } cases[] = {
+        {ViewKind::Planner, {75, 75, 2475, 3225}},   // Letter, portrait
+        {ViewKind::Itinerary, {75, 75, 3225, 2475}}, // and landscape
+        {ViewKind::Planner, {75, 75, 1675, 3225}},   // A strip that holds one of the long names to a line
+    };
+    for (const auto& [kind, band] : cases) {
+        SCOPED_TRACE(Printf("view %d, %d wide", static_cast<int>(kind), band.Width()));
+        TCView& view = Show(kind);
+        Canvas measuring;
+        RectArray rects;
+        view.BuildRects(measuring, fonts, band, rects);
+
+        RecordingCanvas paper;
+        for (const auto& rect : rects) {
+            for (int part = 0; rect->Kind() == RectKind::GridLegend && part < rect->PartCount(); ++part)
+                rect->PaintPart(paper, part);
+        }
+        std::set<std::string> named;
+        for (const RecordingCanvas::DrawnText& name : paper.Texts) {
+            named.insert(name.Text);
+            EXPECT_EQ(name.Clip, std::nullopt) << name.Text;
+        }
+        EXPECT_THAT(named, SizeIs(41));
+    }
+}
+
+TEST_F(TimeGrid, OnPaperTheLegendsPagesShareItsLinesEvenly)
+{
+    const TFontSet fonts({}, 300);
+    const TRect letter = {75, 75, 2475, 3225};
+    for (const int assignees : {150, 400}) {
+        std::vector<AssignedTask> tasks;
+        for (int i = 0; i < assignees; ++i)
+            tasks.emplace_back(Deadline("", First), Printf("Member %03d", i));
+        Open(tasks);
+        Prefs.PlanningGrid = true;
+        for (const ViewKind kind : {ViewKind::Planner, ViewKind::Itinerary}) {
+            SCOPED_TRACE(Printf("view %d, %d assignees", static_cast<int>(kind), assignees));
+            Canvas measuring;
+            RectArray rects;
+            Show(kind).BuildRects(measuring, fonts, letter, rects);
+
+            std::vector<const TCalRectBase*> legend;
+            for (const auto& rect : rects) {
+                if (rect->Kind() == RectKind::GridLegend)
+                    legend.push_back(rect.get());
+            }
+            std::vector<int> linesOfParts;
+            for (int part = 0; part < legend.front()->PartCount(); ++part) {
+                RecordingCanvas paper;
+                for (const TCalRectBase* cell : legend)
+                    cell->PaintPart(paper, part);
+                std::set<int> lines;
+                for (const RecordingCanvas::DrawnText& name : paper.Texts)
+                    lines.insert(name.Cell.Top);
+                linesOfParts.push_back(static_cast<int>(lines.size()));
+            }
+            ASSERT_GE(linesOfParts.size(), 2U);
+            EXPECT_LE(std::ranges::max(linesOfParts) - std::ranges::min(linesOfParts), 1)
+                << testing::PrintToString(linesOfParts);
+        }
+    }
 }
 
 TEST_F(TimeGrid, ADragOnARowGivesTheTimesOfANewEvent)

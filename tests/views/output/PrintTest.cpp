@@ -97,10 +97,9 @@ TEST_F(Printing, EveryRowComesOnceAndTheHeadingsOnEveryPage)
         ViewKind Kind;
         const char* Heading;
     } cases[] = {
-        {ViewKind::ActionList, "Description"},
-        {ViewKind::Timeline, "1997"},
-        {ViewKind::TimelineByAssignee, "1997"},
-        {ViewKind::Itinerary, "Unassigned"},
+        {ViewKind::ActionList, "Description"},        {ViewKind::Timeline, "1997"},
+        {ViewKind::TimelineByAssignee, "1997"},       {ViewKind::Itinerary, "Unassigned"},
+        {ViewKind::Itinerary, "Action Item Summary"}, // The caption of the rows that a page goes on with
     };
     for (const auto& [kind, heading] : cases) {
         SCOPED_TRACE(static_cast<int>(kind));
@@ -123,19 +122,30 @@ TEST_F(Printing, NoPageEndsWithAHeadingThatBelongsToTheNextPage)
         const QStringList lines = QString::fromStdString(page).split('\n', Qt::SkipEmptyParts);
         return lines.isEmpty() ? std::string() : lines.back().trimmed().toStdString();
     };
-    // Groups of one row to five, so that pages break after headings and rows of every kind.
+    // Groups of one row to five, so that pages break after headings and rows of every kind. A job names its group.
     for (int groups = 30; groups <= 40; ++groups) {
         std::vector<AssignedTask> tasks;
         for (int group = 0; group < groups; ++group) {
             for (int job = 0; job <= group % (groups % 5 + 1); ++job)
-                tasks.emplace_back(ActionItem(JobName(job), Today(), Today() + 9), Printf("Member%02d", group));
+                tasks.emplace_back(ActionItem(Printf("Job%02d.%d", group, job), Today(), Today() + 9),
+                                   Printf("Member%02d", group));
         }
         Open(tasks);
         Show(ViewKind::TimelineByAssignee);
         const std::vector<std::string> pages = PrintedPages();
         ASSERT_GE(pages.size(), 2U) << groups;
-        for (const std::string& page : pages)
+        for (const std::string& page : pages) {
             EXPECT_THAT(lastLine(page), testing::StartsWith("Job")) << groups << " assignees:\n" << page;
+            // A page that goes on with a group names it again above its rows.
+            std::string group = "none";
+            for (const QString& line : QString::fromStdString(page).split('\n')) {
+                if (line.startsWith("Member")) {
+                    group = line.mid(6, 2).toStdString();
+                } else if (line.startsWith("Job")) {
+                    EXPECT_EQ(line.mid(3, 2).toStdString(), group) << groups << " assignees:\n" << page;
+                }
+            }
+        }
     }
 
     // The itinerary's lists have captions among their rows.
@@ -237,6 +247,8 @@ TEST_F(Printing, RowsAreDealtOutClearOfTheFixedRects)
         // A heading at the foot of a page goes on with its row; one that fills a page alone stays.
         {{heading}, {300, -100, 401}, {1, 2}, {100, 300, 2000, 1100}},
         {{heading}, {-800, 400}, {1, 1}, {100, 300, 2000, 1100}},
+        // A heading shown again above the rows that a page goes on with takes its room there.
+        {{heading}, {-100, 400, 401, 300}, {2, 1, 1}, {100, 300, 2000, 1100}},
     };
     for (const auto& [fixed, rowHeights, rowsPerPage, rowArea] : cases) {
         Canvas canvas;
