@@ -160,3 +160,13 @@ bool KnowsWindowPlaces()
 {
     return !QGuiApplication::platformName().startsWith("wayland");
 }
+
+QRect SurelyShownPart(const QWidget& widget)
+{
+    const QWidget& window = *widget.window();
+    const QMargins margins = FrameMargins(window);
+    const QRect inside(window.mapToGlobal(QPoint(0, 0)), window.size());
+    const QRect screenFromFrame(inside.topLeft() - QPoint(margins.left(), margins.top()),
+                                window.screen()->availableGeometry().size());
+    return inside & screenFromFrame;
+}
