@@ -211,6 +211,8 @@ protected:
         const Picture now = Shot();
         const Box window = now.ChangedArea(before);
         ASSERT_FALSE(window.IsEmpty()) << "No window has come";
+        if (window.Bottom == Height - 1)
+            return;
         const Point grip{(window.Left + window.Right) / 2, window.Top + TitleBarDepth};
         DragWithSuper(grip, {grip.X, grip.Y + Height - 1 - window.Bottom});
         Await("the window to move", [&] { return AwaitChange(now); });
