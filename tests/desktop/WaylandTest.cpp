@@ -16,8 +16,11 @@ namespace {
 // The pop-up of a date field and of a colour field, at scale 1.
 constexpr int PickerWidth = 190;
 constexpr int PickerHeight = 170;
-// More than a blinking text cursor or a clock changes.
-constexpr int ChangedPixels = 200;
+// Of a row and of a column of the screen: more than a blinking text cursor, a clock or a title that turns grey changes
+// there, and less than a menu is wide.
+constexpr int ChangedLine = 60;
+// Of a row and of a column that a window covers.
+constexpr int WindowLine = 200;
 // Less than a title bar changes as its window gains or loses the keyboard, more than a text cursor.
 constexpr int QuietPixels = 40;
 // Long enough for the desktop and the program to answer a change, and for the next to begin.
@@ -69,9 +72,8 @@ struct Picture {
         return count;
     }
 
-    // Where a window has come, or has gone: the rows and columns in which many pixels differ. A title that turns grey
-    // as its window loses the keyboard, or a text cursor, changes too few.
-    Box ChangedArea(const Picture& other) const
+    // Where something has come or gone: the rows and columns in which at least `least` pixels differ.
+    Box ChangedArea(const Picture& other, int least = ChangedLine) const
     {
         std::vector<int> rows(Height), columns(Width);
         for (int y = 0; y < Height; ++y) {
@@ -85,7 +87,7 @@ struct Picture {
         Box box;
         for (int y = 0; y < Height; ++y) {
             for (int x = 0; x < Width; ++x) {
-                if (rows[y] >= ChangedPixels && columns[x] >= ChangedPixels)
+                if (rows[y] >= least && columns[x] >= least)
                     box.Add(x, y);
             }
         }
@@ -154,10 +156,10 @@ protected:
         return picture;
     }
 
-    // Waits until the screen has changed much since `before`, and then has come to rest.
+    // Waits until something has come or gone since `before`, and then until the screen has come to rest.
     bool AwaitChange(const Picture& before)
     {
-        return Eventually([&] { return Shot().DifferingPixels(before) > ChangedPixels; }) && AwaitRest();
+        return Eventually([&] { return !Shot().ChangedArea(before).IsEmpty(); }) && AwaitRest();
     }
 
     // Until nothing but a text cursor or a clock changes for a while.
@@ -203,13 +205,25 @@ protected:
              "1", "mousemove", std::to_string(to.X), std::to_string(to.Y), "mouseup", "1", "keyup", "super"});
     }
 
+    // Chooses an item of a menu that opens a window, and waits until the window is on the screen. Gives the screen as
+    // it was before.
+    Picture OpenFromMenu(const std::string& menuKey, const std::string& itemKey, const std::string& what)
+    {
+        const Picture before = Shot();
+        PressToChange({menuKey}, "open the menu for " + what);
+        PressToChange({itemKey}, "choose " + what);
+        // The menu may go before the window comes.
+        Await(what, [&] { return !Shot().ChangedArea(before, WindowLine).IsEmpty() && AwaitRest(); });
+        return before;
+    }
+
     // Moves the window that has come over `before` down until its foot is the screen's.
     void MoveToTheFoot(const Picture& before)
     {
         if (HasFailure())
             return;
         const Picture now = Shot();
-        const Box window = now.ChangedArea(before);
+        const Box window = now.ChangedArea(before, WindowLine);
         ASSERT_FALSE(window.IsEmpty()) << "No window has come";
         if (window.Bottom == Height - 1)
             return;
@@ -279,12 +293,11 @@ TEST_F(OnWayland, TheColourGridOfAWindowMovedToTheFootOfTheScreenOpensWholeAndTh
     StartOn({});
     const Picture mainWindow = Shot();
 
-    PressToChange({"alt+f"}, "open the file menu");
-    PressToChange({"v"}, "open the preview");
+    OpenFromMenu("alt+f", "v", "the preview");
     // Its backdrop reaches the main window's sides and foot, over the tool bars, the view and the status bar; above it
     // are its own bar, the menu bar and the title.
     const Picture preview = Shot();
-    const Box window = mainWindow.ChangedArea(Desktop);
+    const Box window = mainWindow.ChangedArea(Desktop, WindowLine);
     if (!HasFailure() && !window.IsEmpty()) {
         const uint32_t backdrop = preview.At(window.Right - FrameAllowance, window.Bottom - FrameAllowance);
         Box covered;
@@ -302,10 +315,7 @@ TEST_F(OnWayland, TheColourGridOfAWindowMovedToTheFootOfTheScreenOpensWholeAndTh
     }
     PressToChange({"Escape"}, "close the preview");
 
-    const Picture beneath = Shot();
-    PressToChange({"alt+o"}, "open the options");
-    PressToChange({"f"}, "open the file settings");
-    MoveToTheFoot(beneath);
+    MoveToTheFoot(OpenFromMenu("alt+o", "f", "the file settings"));
     PressToChange({"ctrl+Next"}, "turn to the layout");
     PressToChange({"ctrl+Next"}, "turn to the colours");
     Press({"alt+c"});
@@ -326,8 +336,7 @@ TEST_F(OnWayland, TheColourGridOfAWindowMovedToTheFootOfTheScreenOpensWholeAndTh
 TEST_F(OnWaylandOnASmallScreenAtScale150, ThePickersNearTheFootOfTheScreenInAnEditorTallerThanItOpenWhole)
 {
     StartOn({{Event("Swim", Date(2026, 8, 15))}});
-    PressToChange({"alt+e"}, "open the edit menu");
-    PressToChange({"e"}, "open the editor of the event");
+    OpenFromMenu("alt+e", "e", "the editor of the event");
     Press({"Tab", "Tab", "Tab", "Tab", "Tab"}); // From the description over the date, the notice and two boxes.
     PressToChange({"alt+Down"}, "open the colour grid");
     ClickIn(AwaitPicker("the colour grid"), LightGreyCell, "close the colour grid");
