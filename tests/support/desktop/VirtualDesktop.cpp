@@ -79,7 +79,11 @@ bool VirtualDesktop::StartCompositor()
     const Path socketFile = Runtime / socket;
     if (!Eventually([&] { return PathExists(socketFile) || !Compositor->IsRunning(); }) || !Compositor->IsRunning())
         return false;
-    Shape.Variables.insert(Shape.Variables.end(), {"WAYLAND_DISPLAY=" + socket, "QT_QPA_PLATFORM=wayland"});
+    // Qt's Wayland plugin and the graphics library that it loads keep their caches until the process ends, and the
+    // library is unloaded before the leak sanitizer looks, which then cannot tell whose they are. The programs' own
+    // leaks are looked for on X11.
+    Shape.Variables.insert(Shape.Variables.end(),
+                           {"WAYLAND_DISPLAY=" + socket, "QT_QPA_PLATFORM=wayland", "ASAN_OPTIONS=detect_leaks=0"});
     // It moves its pointer by as much as the X server's moves from where it first saw that, and starts it in the top
     // left corner. Once the X server's has been seen there too, the two go together.
     const auto hasDrawn = [&] {
