@@ -336,7 +336,7 @@ TEST_F(OnWayland, TheColourGridOfAWindowMovedToTheFootOfTheScreenOpensWholeAndTh
 TEST_F(OnWaylandOnASmallScreenAtScale150, ThePickersNearTheFootOfTheScreenInAnEditorTallerThanItOpenWhole)
 {
     StartOn({{Event("Swim", Date(2026, 8, 15))}});
-    OpenFromMenu("alt+e", "e", "the editor of the event");
+    const Picture mainWindow = OpenFromMenu("alt+e", "e", "the editor of the event");
     Press({"Tab", "Tab", "Tab", "Tab", "Tab"}); // From the description over the date, the notice and two boxes.
     PressToChange({"alt+Down"}, "open the colour grid");
     ClickIn(AwaitPicker("the colour grid"), LightGreyCell, "close the colour grid");
@@ -348,6 +348,8 @@ TEST_F(OnWaylandOnASmallScreenAtScale150, ThePickersNearTheFootOfTheScreenInAnEd
     ClickIn(AwaitPicker("the calendar"), ThirtyFirstOfAugust2026, "close the calendar");
     PressToChange({"Return"}, "ask whether to save the event");
     PressToChange({"Return"}, "save the event");
+    // The question goes before the editor does.
+    Await("the editor to close", [&] { return Shot().ChangedArea(mainWindow, WindowLine).IsEmpty() && AwaitRest(); });
     SaveAndExit();
 
     ASSERT_FALSE(HasFailure());
