@@ -8,7 +8,7 @@ build_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins l
 wayland_packages=(qt6-wayland)
 dist_packages=(mscompress)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb openbox xdotool x11-utils xclip libwmf-bin poppler-utils
-    desktop-file-utils cups-daemon libsm-dev libice-dev "${dist_packages[@]}")
+    desktop-file-utils cups-daemon libsm-dev libice-dev weston "${wayland_packages[@]}" "${dist_packages[@]}")
 format_packages=(clang-format-19 git)
 tidy_packages=(clang-tidy)
 fuzz_packages=(clang libclang-rt-dev)

@@ -30,21 +30,13 @@ PickerPopup::PickerPopup(QWidget* parent)
 
 void PickerPopup::PlaceUnder(const QRect& anchor)
 {
-    const QRect bounds = KnowsWindowPlaces() ? ScreenAreaAt(anchor.topLeft()) : WindowArea();
+    const QRect bounds = KnowsWindowPlaces() ? ScreenAreaAt(anchor.topLeft()) : SurelyShownPart(*parentWidget());
     const QRect below(anchor.x(), anchor.y() + anchor.height() + GapToAnchor, Width, Height);
     const QRect above = below.translated(0, -anchor.height() - 2 * GapToAnchor - Height);
     const int roomBelow = bounds.y() + bounds.height() - below.y();
     const int roomAbove = anchor.y() - GapToAnchor - bounds.y();
     const bool goesAbove = roomBelow < Height && roomAbove > roomBelow;
     setGeometry(KeptInside(goesAbove ? above : below, bounds));
-}
-
-// A program on Wayland does not know where its windows are, but the desktop keeps them on the screen, and places a
-// pop-up where it is asked to relative to its window. So a pop-up that stays inside its window is whole.
-QRect PickerPopup::WindowArea() const
-{
-    const QWidget& window = *parentWidget()->window();
-    return {window.mapToGlobal(QPoint(0, 0)), window.size()};
 }
 
 void PickerPopup::Finish()

@@ -14,7 +14,8 @@ public:
     explicit PickerPopup(QWidget* parent);
 
     // Just below `anchor`, which is in screen coordinates, or above it where there is more room for it there. The room
-    // is that of the screen, or on a desktop that does not say where windows are, that of the window it belongs to.
+    // is that of the screen, or on a desktop that does not say where windows are, the part of the window it belongs to
+    // that is surely on the screen: that desktop puts the pop-up where it is asked to relative to the window.
     void PlaceUnder(const QRect& anchor);
     // A click in `area`, which is in screen coordinates, only closes the pop-up: it is the button that opened it, which
     // would open it again.
@@ -32,7 +33,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QRect WindowArea() const;
     void PassOn(const QMouseEvent& press) const;
 
     QRect OpenerButton;

@@ -68,12 +68,18 @@ public:
     static bool IsFramed(const QWidget& window) { return HasNoFrame(window) || !KnownFrameMargins(window).isNull(); }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    // Where the program draws the frame itself, as on Wayland, the window neither moves nor changes its size when the
+    // frame comes. The frame is there once the window is first on the screen, when it is exposed.
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        const bool mayBeFramed =
-            event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show;
+        if (watched == &Window && event->type() == QEvent::Show && Window.windowHandle())
+            Window.windowHandle()->installEventFilter(this);
+        const bool mayBeFramed = event->type() == QEvent::Move || event->type() == QEvent::Resize
+                                 || event->type() == QEvent::Show || event->type() == QEvent::Expose;
         if (mayBeFramed && Window.isVisible() && IsFramed(Window)) {
             Window.removeEventFilter(this);
+            if (Window.windowHandle())
+                Window.windowHandle()->removeEventFilter(this);
             deleteLater();
             KeepOnScreen(Window, Window.frameGeometry().topLeft(), Window.size());
         }
@@ -159,4 +165,14 @@ void AwaitPlacement(const QWidget& window)
 bool KnowsWindowPlaces()
 {
     return !QGuiApplication::platformName().startsWith("wayland");
+}
+
+QRect SurelyShownPart(const QWidget& widget)
+{
+    const QWidget& window = *widget.window();
+    const QMargins margins = FrameMargins(window);
+    const QRect inside(window.mapToGlobal(QPoint(0, 0)), window.size());
+    const QRect screenFromFrame(inside.topLeft() - QPoint(margins.left(), margins.top()),
+                                window.screen()->availableGeometry().size());
+    return inside & screenFromFrame;
 }

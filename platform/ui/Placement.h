@@ -39,3 +39,8 @@ void AwaitPlacement(const QWidget& window);
 // Whether the desktop tells a program where its windows are. Wayland does not: there a window knows only its own size
 // and where things lie inside it.
 bool KnowsWindowPlaces();
+
+// The part of the inside of `widget`'s window that lies on the screen wherever a desktop that does not say where
+// windows are has put it: all of a window whose frame fits on the screen, where the desktop puts it whole, and of a
+// larger one what fits from its top left corner, where the desktop puts its frame.
+QRect SurelyShownPart(const QWidget& widget);

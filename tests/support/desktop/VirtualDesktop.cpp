@@ -62,18 +62,38 @@ bool VirtualDesktop::StartWindowManager()
     return Eventually([&] { return obeys() || !WindowManager->IsRunning(); }) && WindowManager->IsRunning();
 }
 
-// Nested in the X server, where its window takes the keys that xdotool sends, and whose screen shows what it shows.
-// Its screen is the size of its window, which openbox puts at the top left corner of the X server's.
+// Nested in the X server, where its window takes the keys and clicks that xdotool sends. The window fills the X
+// server's screen, with no frame of openbox's, and has its size, so that its screen is the X server's pixel for pixel.
+// The desktop has no panel, whose launcher a stray click would start, no keyboard on the screen, which would cover its
+// foot whenever a text field takes the keyboard, and no animations: while a closed window faded out, the keyboard would
+// not go on to the next, and a key pressed meanwhile would be lost.
 bool VirtualDesktop::StartCompositor()
 {
     const std::string socket = "wayland-dayloom";
-    Compositor = Start({"weston", "--backend=x11-backend.so", "--use-pixman", "--idle-time=0", "--socket=" + socket,
-                        Printf("--width=%d", Shape.Width), Printf("--height=%d", Shape.Height)});
+    const Path settings = Runtime / "weston.ini";
+    WriteFile(settings, "[core]\nidle-time=0\n[shell]\npanel-position=none\nanimation=none\nclose-animation=none\n"
+                        "startup-animation=none\n[input-method]\npath=\n");
+    Compositor =
+        Start({"weston", "--backend=x11-backend.so", "--use-pixman", "--fullscreen", Printf("--width=%d", Shape.Width),
+               Printf("--height=%d", Shape.Height), "--socket=" + socket, "--config=" + settings.string()});
     const Path socketFile = Runtime / socket;
     if (!Eventually([&] { return PathExists(socketFile) || !Compositor->IsRunning(); }) || !Compositor->IsRunning())
         return false;
-    Shape.Variables.insert(Shape.Variables.end(), {"WAYLAND_DISPLAY=" + socket, "QT_QPA_PLATFORM=wayland"});
-    return true;
+    // Qt's Wayland plugin and the graphics library that it loads keep their caches until the process ends, and the
+    // library is unloaded before the leak sanitizer looks, which then cannot tell whose they are. The programs' own
+    // leaks are looked for on X11.
+    Shape.Variables.insert(Shape.Variables.end(),
+                           {"WAYLAND_DISPLAY=" + socket, "QT_QPA_PLATFORM=wayland", "ASAN_OPTIONS=detect_leaks=0"});
+    // It moves its pointer by as much as the X server's moves from where it first saw that, and starts it in the top
+    // left corner. Once the X server's has been seen there too, the two go together.
+    const auto hasDrawn = [&] {
+        const std::string screen = ReadWholeFile(ScreenFile()).value_or("");
+        const size_t pixels = static_cast<size_t>(Shape.Width) * Shape.Height * 4;
+        return screen.size() >= pixels && screen.find_first_not_of('\0', screen.size() - pixels) != std::string::npos;
+    };
+    if (!Eventually([&] { return hasDrawn() || !Compositor->IsRunning(); }) || !Compositor->IsRunning())
+        return false;
+    return Run({"xdotool", "mousemove", "1", "1", "mousemove", "0", "0"}).has_value();
 }
 
 void VirtualDesktop::RememberCalendar(const Path& calendar) const
