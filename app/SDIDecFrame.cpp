@@ -1,11 +1,14 @@
 #include "app/SDIDecFrame.h"
 
 #include "app/MenusAndBars.h"
+#include "dialogs/controls/PickerPopup.h"
+#include "platform/ui/Placement.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLayout>
 #include <QMenuBar>
+#include <QToolBar>
 
 namespace {
 
@@ -41,6 +44,21 @@ void SDIDecFrame::PostMessage(const UserMessage& message)
 void SDIDecFrame::KeepMenusInReach()
 {
     setMinimumWidth(std::max(layout()->totalMinimumSize().width(), MenuBarWidth(*menuBar())));
+    if (!KnowsWindowPlaces())
+        KeepDateCalendarInside();
+}
+
+// A desktop that does not say where windows are may have put the window anywhere on the screen, and the calendar that
+// drops from a date button of the tool bar is surely whole only inside the window, below the bars.
+void SDIDecFrame::KeepDateCalendarInside()
+{
+    int bars = menuBar()->sizeHint().height();
+    for (QToolBar* bar : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
+        if (toolBarArea(bar) == Qt::TopToolBarArea && !bar->isHidden())
+            bars += bar->sizeHint().height();
+    }
+    constexpr int gapToButton = 1;
+    setMinimumHeight(std::max(layout()->totalMinimumSize().height(), bars + gapToButton + PickerPopup::Height));
 }
 
 bool SDIDecFrame::event(QEvent* event)

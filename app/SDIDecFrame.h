@@ -13,7 +13,8 @@ public:
 
     // The receiver is sent the message from the event loop.
     void PostMessage(const UserMessage& message);
-    // No narrower than its menu bar needs, so that no menu is cut off or folded away.
+    // No narrower than its menu bar needs, so that no menu is cut off or folded away, and on a desktop that does not
+    // say where windows are, tall enough to hold the tool bar's date calendar below its buttons.
     void KeepMenusInReach();
 
 protected:
@@ -22,6 +23,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void KeepDateCalendarInside();
+
     MessageTarget& Receiver;
     std::function<bool()> CanClose;
 };

@@ -130,6 +130,10 @@ struct Picture {
 constexpr int LightGrey = 39;
 constexpr Point LightGreyCell = {136, 145};
 constexpr Point ThirtyFirstOfAugust2026 = {43, 152};
+// In a calendar, the Sunday of the fifth week row, which every month but a February of four rows reaches.
+constexpr Point FifthSunday = {18, 130};
+// The Start button of the date bar, from the main window's top left corner.
+constexpr Point StartButton = {193, 107};
 
 // The program on a Wayland desktop of this shape, at this scale.
 class OnWayland : public Journey {
@@ -217,13 +221,33 @@ protected:
         return before;
     }
 
-    // Moves the window that has come over `before` down until its foot is the screen's.
-    void MoveToTheFoot(const Picture& before)
+    // Drags the foot of the window that has come over `before` up until the window is as tall as a picker, or as short
+    // as it lets itself be.
+    void ShrinkToAPickersHeight(const Picture& before)
     {
         if (HasFailure())
             return;
         const Picture now = Shot();
         const Box window = now.ChangedArea(before, WindowLine);
+        ASSERT_FALSE(window.IsEmpty()) << "No window has come";
+        // The frame that the program draws begins to resize on the first move, and follows the later ones.
+        const std::string x = std::to_string((window.Left + window.Right) / 2);
+        const std::string from = std::to_string(window.Bottom - 1);
+        const std::string begun = std::to_string(window.Bottom - TitleBarDepth);
+        const std::string to = std::to_string(window.Top + Scaled(PickerHeight));
+        Run({"xdotool", "mousemove", x, from, "mousedown", "1", "sleep", "0.2", "mousemove", x, begun, "sleep", "0.2"});
+        Run({"xdotool", "mousemove", x, to, "sleep", "0.2", "mouseup", "1"});
+        Await("the window to shrink", [&] { return AwaitChange(now); });
+    }
+
+    // Moves the window that has come over `before` down until its foot is the screen's. A window shorter than a window
+    // line is told by a shorter `line`.
+    void MoveToTheFoot(const Picture& before, int line = WindowLine)
+    {
+        if (HasFailure())
+            return;
+        const Picture now = Shot();
+        const Box window = now.ChangedArea(before, line);
         ASSERT_FALSE(window.IsEmpty()) << "No window has come";
         if (window.Bottom == Height - 1)
             return;
@@ -329,6 +353,26 @@ TEST_F(OnWayland, TheColourGridOfAWindowMovedToTheFootOfTheScreenOpensWholeAndTh
     TDataBase database(Calendar, errors);
     ASSERT_TRUE(database.Open(TDataBase::OpenMode::ReadOnly));
     EXPECT_EQ(database.Header().ViewPrefs.Colors[0], LightGrey); // The background, the colour that the page began on.
+}
+
+// The user shrinks the main window to the height of a picker and moves it to the foot of the screen. The calendar of
+// the tool bar's Start button still opens whole, inside the window that is all the program can be sure is on the
+// screen.
+TEST_F(OnWayland, TheToolBarCalendarOfAMainWindowShrunkAndMovedToTheFootOfTheScreenOpensWhole)
+{
+    StartOn({});
+    ShrinkToAPickersHeight(Desktop);
+    // Alone on the desktop, the window is what has changed there.
+    MoveToTheFoot(Desktop, ChangedLine);
+    ASSERT_FALSE(HasFailure());
+    const Picture atTheFoot = Shot();
+    const Box window = atTheFoot.ChangedArea(Desktop, ChangedLine);
+    // The pointer then goes out of the way of the calendar's frame, to the empty desktop above.
+    Run({"xdotool", "mousemove", std::to_string(window.Left + StartButton.X),
+         std::to_string(window.Top + StartButton.Y), "click", "1", "mousemove", "0", "0"});
+    Await("the calendar to open", [&] { return AwaitChange(atTheFoot); });
+    ClickIn(AwaitPicker("the calendar of the Start button"), FifthSunday, "close the calendar");
+    SaveAndExit();
 }
 
 // The desktop puts an editor that is taller than the screen at its top, and its foot lies below the screen. The colour
