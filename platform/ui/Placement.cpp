@@ -103,11 +103,18 @@ QMargins FrameMargins(const QWidget& window)
     const QWidget& top = *window.window();
     if (HasNoFrame(top))
         return {};
+    // Until a window is on the screen, Qt may measure its frame against a size that it no longer has, as when the
+    // desktop answers a resize with the size that the window had when it was framed. A dialog is framed by the same
+    // desktop as its parent, whose frame stands in for its own until then.
+    const QWidget* parent = top.parentWidget() ? top.parentWidget()->window() : nullptr;
+    const bool onScreen = top.windowHandle() && top.windowHandle()->isExposed();
+    if (parent && !onScreen) {
+        if (const QMargins parents = KnownFrameMargins(*parent); !parents.isNull())
+            return parents;
+    }
     if (const QMargins own = KnownFrameMargins(top); !own.isNull())
         return own;
-    if (const QWidget* parent = top.parentWidget())
-        return KnownFrameMargins(*parent->window());
-    return {};
+    return parent ? KnownFrameMargins(*parent) : QMargins();
 }
 
 QRect KeptInside(QRect frame, const QRect& area)
