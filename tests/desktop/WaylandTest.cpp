@@ -4,7 +4,9 @@
 #include "tests/support/plain/Tasks.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -26,6 +28,8 @@ constexpr int QuietPixels = 40;
 // Long enough for the desktop and the program to answer a change, and for the next to begin.
 constexpr std::chrono::milliseconds QuietTime(300);
 constexpr int KeyTries = 3;
+// Far longer than a window takes to come after its menu item, even in a build with the sanitizers.
+constexpr std::chrono::milliseconds WindowWait(15000);
 // The few pixels of a window's frame and shadow.
 constexpr int FrameAllowance = 6;
 // A date or a colour field, at scale 1, a little less high than it is.
@@ -166,6 +170,17 @@ protected:
         return Eventually([&] { return !Shot().ChangedArea(before).IsEmpty(); }) && AwaitRest();
     }
 
+    static bool HasComeWithin(std::chrono::milliseconds time, const std::function<bool()>& condition)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + time;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(QuietTime);
+        }
+        return true;
+    }
+
     // Until nothing but a text cursor or a clock changes for a while.
     bool AwaitRest()
     {
@@ -214,10 +229,19 @@ protected:
     Picture OpenFromMenu(const std::string& menuKey, const std::string& itemKey, const std::string& what)
     {
         const Picture before = Shot();
-        PressToChange({menuKey}, "open the menu for " + what);
-        PressToChange({itemKey}, "choose " + what);
-        // The menu may go before the window comes.
-        Await(what, [&] { return !Shot().ChangedArea(before, WindowLine).IsEmpty() && AwaitRest(); });
+        const auto hasCome = [&] { return !Shot().ChangedArea(before, WindowLine).IsEmpty(); };
+        // The item's key can be lost as the menu takes the keyboard, which closes the menu all the same. Then the
+        // menu is opened again.
+        for (int attempt = 0; attempt < KeyTries && !HasFailure(); ++attempt) {
+            PressToChange({menuKey}, "open the menu for " + what);
+            PressToChange({itemKey}, "choose " + what);
+            // The menu may go before the window comes.
+            if (HasComeWithin(WindowWait, hasCome))
+                break;
+            Press({"Escape"});
+            std::ignore = AwaitRest();
+        }
+        Await(what, [&] { return hasCome() && AwaitRest(); });
         return before;
     }
 
