@@ -1,4 +1,5 @@
 #include "app/DlApp.h"
+#include "platform/ui/Placement.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int, char** argv)
     int argumentCount = 1; // The program takes no arguments.
     const QApplication application(argumentCount, argv);
     QApplication::setDesktopFileName("dayloom");
+    HoldLeastSizes();
 
     TdlApp dayloom(DefaultSettingsFile());
     dayloom.InitInstance();

@@ -1,3 +1,4 @@
+#include "platform/ui/Placement.h"
 #include "platform/ui/TextConversion.h"
 #include "setup/SetupApp.h"
 
@@ -6,5 +7,6 @@
 int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
+    HoldLeastSizes();
     return SetupApp(ToPath(QApplication::applicationDirPath())).Run();
 }

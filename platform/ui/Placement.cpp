@@ -90,6 +90,44 @@ private:
     QWidget& Window;
 };
 
+// Watches every window of the program as it changes its size.
+class LeastSizeHold : public QObject {
+public:
+    static constexpr const char* Name = "leastSizeHold";
+
+    explicit LeastSizeHold(QObject& application)
+        : QObject(&application)
+    {
+        setObjectName(Name);
+        application.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && watched->isWidgetType()) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (window->isWindow() && IsBelowLeastSize(*window)) {
+                // Once Qt has finished with the size it was given.
+                QTimer::singleShot(0, window, [window] {
+                    if (IsBelowLeastSize(*window))
+                        window->resize(window->size().expandedTo(window->minimumSize()));
+                });
+            }
+        }
+        return false;
+    }
+
+private:
+    // A maximized or full-screen window has the size that the desktop must give it.
+    static bool IsBelowLeastSize(const QWidget& window)
+    {
+        const QSize least = window.minimumSize();
+        return !(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+               && (window.width() < least.width() || window.height() < least.height());
+    }
+};
+
 } // namespace
 
 QRect ScreenAreaAt(QPoint point)
@@ -140,6 +178,13 @@ void KeepOnScreen(QWidget& window, QPoint framePlace, QSize size)
     if (!FitWhenFramed::IsFramed(window)
         && !window.findChild<QObject*>(FitWhenFramed::Name, Qt::FindDirectChildrenOnly))
         new FitWhenFramed(window);
+}
+
+void HoldLeastSizes()
+{
+    QObject& application = *QCoreApplication::instance();
+    if (!application.findChild<QObject*>(LeastSizeHold::Name, Qt::FindDirectChildrenOnly))
+        new LeastSizeHold(application);
 }
 
 void PlaceAsShown(QWidget& window, Placement placement)

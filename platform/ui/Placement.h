@@ -28,6 +28,11 @@ QRect KeptInside(QRect frame, const QRect& area);
 // then is its frame known.
 void KeepOnScreen(QWidget& window, QPoint framePlace, QSize size);
 
+// Keeps every window of the program at least as large as its least size. A Wayland desktop can give a window less
+// while the user drags its border, and Qt then takes that size, which cuts the window's controls off; the window takes
+// its least size back at once. The call belongs at the start of the program, once its application object exists.
+void HoldLeastSizes();
+
 // Puts a window that is being shown where `placement` says, on the size it shows and with its frame: the call belongs
 // in its show event, once its layout has given it that size and before the desktop has seen it.
 void PlaceAsShown(QWidget& window, Placement placement);
