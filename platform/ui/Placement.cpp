@@ -1,6 +1,7 @@
 #include "platform/ui/Placement.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -105,20 +106,31 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Resize && watched->isWidgetType()) {
-            auto* window = static_cast<QWidget*>(watched);
-            if (window->isWindow() && IsBelowLeastSize(*window)) {
-                // Once Qt has finished with the size it was given.
-                QTimer::singleShot(0, window, [window] {
-                    if (IsBelowLeastSize(*window))
-                        window->resize(window->size().expandedTo(window->minimumSize()));
-                });
-            }
-        }
+        if (event->type() != QEvent::Resize || !watched->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow() || !IsBelowLeastSize(*window))
+            return false;
+        // A desktop that gives the same size again at once insists on it, as one that tiles its windows does: the
+        // window keeps it rather than fight the desktop.
+        const QSize given = window->size();
+        if (window == Refused && given == RefusedSize && !SinceRefusal.hasExpired(InsistenceTime.count()))
+            return false;
+        Refused = window;
+        RefusedSize = given;
+        SinceRefusal.start();
+        // Once Qt has finished with the size it was given.
+        QTimer::singleShot(0, window, [window] {
+            if (IsBelowLeastSize(*window))
+                window->resize(window->size().expandedTo(window->minimumSize()));
+        });
         return false;
     }
 
 private:
+    // Far longer than a desktop takes to answer a window's new size.
+    static constexpr std::chrono::milliseconds InsistenceTime{500};
+
     // A maximized or full-screen window has the size that the desktop must give it.
     static bool IsBelowLeastSize(const QWidget& window)
     {
@@ -126,6 +138,10 @@ private:
         return !(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
                && (window.width() < least.width() || window.height() < least.height());
     }
+
+    QPointer<QWidget> Refused;
+    QSize RefusedSize;
+    QElapsedTimer SinceRefusal;
 };
 
 } // namespace

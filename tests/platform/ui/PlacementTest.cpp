@@ -29,3 +29,24 @@ TEST(LeastSizes, AWindowGivenLessThanItsLeastSizeTakesItBack)
         EXPECT_EQ(window.size(), c.Kept) << "Given " << c.Given.width() << " x " << c.Given.height();
     }
 }
+
+// A desktop that tiles its windows gives a window the size of its tile, and gives it again when the window asks for
+// more. The window then keeps that size, and does not fight the desktop.
+TEST(LeastSizes, AWindowKeepsASizeThatTheDesktopGivesAgainAtOnce)
+{
+    HoldLeastSizes();
+    QWidget window;
+    window.setMinimumSize(300, 200);
+    window.resize(400, 300);
+    window.show();
+    ASSERT_NE(window.windowHandle(), nullptr);
+    int resizes = 0;
+    for (int round = 0; round < 5; ++round) {
+        window.windowHandle()->resize({120, 90});
+        QApplication::processEvents();
+        QApplication::processEvents();
+        resizes += window.size() == QSize(300, 200);
+    }
+    EXPECT_EQ(window.size(), QSize(120, 90));
+    EXPECT_EQ(resizes, 1);
+}
