@@ -3,12 +3,17 @@
 #include "app/bars/TipStatusBar.h"
 #include "platform/ui/Pictures.h"
 
+#include <QEvent>
+#include <QIconEngine>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -110,6 +115,82 @@ public:
     }
 };
 
+// The shape of another icon in the colour of a button's text, at the shape's own size.
+class InkedIcon : public QIconEngine {
+public:
+    InkedIcon(QIcon shape, const QPalette& palette)
+        : Shape(std::move(shape))
+        , Ink(palette.color(QPalette::Active, QPalette::ButtonText))
+        , DisabledInk(palette.color(QPalette::Disabled, QPalette::ButtonText))
+    {
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Shape.actualSize(size, mode, state);
+    }
+
+    // Qt would leave the ground around the shape as it found it.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap picture(size);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        paint(&painter, picture.rect(), mode, state);
+        return picture;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap picture = Shape.pixmap(rect.size(), painter->device()->devicePixelRatioF(), QIcon::Normal, state);
+        QPainter inking(&picture);
+        inking.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        inking.fillRect(picture.rect(), mode == QIcon::Disabled ? DisabledInk : Ink);
+        inking.end();
+        const QSize size = picture.deviceIndependentSize().toSize();
+        painter->drawPixmap(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, rect), picture);
+    }
+
+    QIconEngine* clone() const override { return new InkedIcon(*this); }
+
+private:
+    QIcon Shape;
+    QColor Ink;
+    QColor DisabledInk;
+};
+
+// Draws the arrows of the button that a tool bar shows for the buttons it has no room for in the colour of the button's
+// text, whatever the palette. The style's own are a dark grey, which a dark palette hides, and behind them are the
+// Start and End buttons of a narrow window.
+class ExtensionInk : public QObject {
+public:
+    explicit ExtensionInk(QToolButton& button)
+        : QObject(&button)
+        , Button(button)
+    {
+        Apply();
+        button.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+            Apply();
+        return false;
+    }
+
+private:
+    void Apply()
+    {
+        const QIcon arrows =
+            Button.style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, &Button);
+        Button.setIcon(QIcon(new InkedIcon(arrows, Button.palette())));
+    }
+
+    QToolButton& Button;
+};
+
 template<class Menu>
 void AddEntries(Menu& menu, const std::vector<MenuEntry>& entries, const CommandActions& actions, TipStatusBar& hints)
 {
@@ -142,6 +223,9 @@ void AddButtons(QToolBar& bar, std::span<const Button> buttons, const CommandAct
             action->setPriority(QAction::LowPriority); // Which is how Qt is told to show the picture alone.
         bar.addAction(action);
     }
+    // Qt gives every bar this button, by this name.
+    if (auto* more = bar.findChild<QToolButton*>("qt_toolbar_ext_button", Qt::FindDirectChildrenOnly))
+        new ExtensionInk(*more);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/ui/Color.h"
 #include "platform/ui/ModalCover.h"
 #include "tests/app/AppTest.h"
 
@@ -5,6 +6,8 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -114,6 +117,46 @@ TEST_F(CommandTable, TheNarrowestWindowStillShowsEveryMenu)
         App->Frame().resize(width, 400);
         expectEveryMenuInSight("resized");
     }
+}
+
+// Where the window is too narrow for the buttons of its bars, each bar keeps the rest behind a button at its end. That
+// button's arrows stand out from the bar in a dark palette as in a light one: behind them are Start and End.
+TEST_F(CommandTable, TheButtonForTheButtonsThatHaveNoRoomShowsInEveryPalette)
+{
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        dark.setColor(group, QPalette::Window, QColor(0x20, 0x23, 0x26));
+        dark.setColor(group, QPalette::Button, QColor(0x29, 0x2c, 0x30));
+        dark.setColor(group, QPalette::WindowText, QColor(0xfc, 0xfc, 0xfc));
+        dark.setColor(group, QPalette::ButtonText, QColor(0xfc, 0xfc, 0xfc));
+    }
+    const auto toColor = [](QRgb pixel) {
+        return Color{static_cast<uint8_t>(qRed(pixel)), static_cast<uint8_t>(qGreen(pixel)),
+                     static_cast<uint8_t>(qBlue(pixel))};
+    };
+
+    Start();
+    App->Frame().resize(1, 400);
+    for (const auto& [name, palette] : {std::pair("light", light), std::pair("dark", dark)}) {
+        QApplication::setPalette(palette);
+        QCoreApplication::processEvents();
+        const QList<QToolBar*> bars = App->Frame().findChildren<QToolBar*>();
+        ASSERT_EQ(bars.size(), 2);
+        for (QToolBar* bar : bars) {
+            auto* more = bar->findChild<QToolButton*>("qt_toolbar_ext_button", Qt::FindDirectChildrenOnly);
+            ASSERT_TRUE(more && more->isVisible()) << name;
+            const QImage face = more->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const Color ground = toColor(face.pixel(0, 0));
+            double best = 1;
+            for (int y = 0; y < face.height(); ++y) {
+                for (int x = 0; x < face.width(); ++x)
+                    best = std::max(best, Contrast(toColor(face.pixel(x, y)), ground));
+            }
+            EXPECT_GE(best, 3.0) << name;
+        }
+    }
+    QApplication::setPalette(light);
 }
 
 TEST_F(CommandTable, AViewsHintComesOnceAndOverTheNewView)
