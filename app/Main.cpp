@@ -8,7 +8,7 @@ int main(int, char** argv)
     int argumentCount = 1; // The program takes no arguments.
     const QApplication application(argumentCount, argv);
     QApplication::setDesktopFileName("dayloom");
-    HoldLeastSizes();
+    KeepWindowsWhole();
 
     TdlApp dayloom(DefaultSettingsFile());
     dayloom.InitInstance();

@@ -7,6 +7,6 @@
 int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
-    HoldLeastSizes();
+    KeepWindowsWhole();
     return SetupApp(ToPath(QApplication::applicationDirPath())).Run();
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/Placement.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -91,12 +92,21 @@ private:
     QWidget& Window;
 };
 
-// Watches every window of the program as it changes its size.
-class LeastSizeHold : public QObject {
-public:
-    static constexpr const char* Name = "leastSizeHold";
+// The window that a pop-up belongs to: the one that opened it, through any pop-ups between, as a submenu's menu.
+const QWidget* OwnerOf(const QWidget& popup)
+{
+    const QWidget* owner = popup.parentWidget();
+    while (owner && owner->window()->windowType() == Qt::Popup)
+        owner = owner->window()->parentWidget();
+    return owner ? owner : QApplication::activeWindow();
+}
 
-    explicit LeastSizeHold(QObject& application)
+// Watches every window of the program as it is shown and as it changes its size.
+class WindowKeeper : public QObject {
+public:
+    static constexpr const char* Name = "windowKeeper";
+
+    explicit WindowKeeper(QObject& application)
         : QObject(&application)
     {
         setObjectName(Name);
@@ -106,24 +116,13 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Resize || !watched->isWidgetType())
+        if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow())
             return false;
-        auto* window = static_cast<QWidget*>(watched);
-        if (!window->isWindow() || !IsBelowLeastSize(*window))
-            return false;
-        // A desktop that gives the same size again at once insists on it, as one that tiles its windows does: the
-        // window keeps it rather than fight the desktop.
-        const QSize given = window->size();
-        if (window == Refused && given == RefusedSize && !SinceRefusal.hasExpired(InsistenceTime.count()))
-            return false;
-        Refused = window;
-        RefusedSize = given;
-        SinceRefusal.start();
-        // Once Qt has finished with the size it was given.
-        QTimer::singleShot(0, window, [window] {
-            if (IsBelowLeastSize(*window))
-                window->resize(window->size().expandedTo(window->minimumSize()));
-        });
+        auto& window = *static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Resize)
+            HoldLeastSize(window);
+        else if (event->type() == QEvent::Show && window.windowType() == Qt::Popup && !KnowsWindowPlaces())
+            KeepInSight(window);
         return false;
     }
 
@@ -131,12 +130,40 @@ private:
     // Far longer than a desktop takes to answer a window's new size.
     static constexpr std::chrono::milliseconds InsistenceTime{500};
 
+    void HoldLeastSize(QWidget& window)
+    {
+        if (!IsBelowLeastSize(window))
+            return;
+        // A desktop that gives the same size again at once insists on it, as one that tiles its windows does: the
+        // window keeps it rather than fight the desktop.
+        const QSize given = window.size();
+        if (&window == Refused && given == RefusedSize && !SinceRefusal.hasExpired(InsistenceTime.count()))
+            return;
+        Refused = &window;
+        RefusedSize = given;
+        SinceRefusal.start();
+        // Once Qt has finished with the size it was given.
+        QTimer::singleShot(0, &window, [&window] {
+            if (IsBelowLeastSize(window))
+                window.resize(window.size().expandedTo(window.minimumSize()));
+        });
+    }
+
     // A maximized or full-screen window has the size that the desktop must give it.
     static bool IsBelowLeastSize(const QWidget& window)
     {
         const QSize least = window.minimumSize();
         return !(window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
                && (window.width() < least.width() || window.height() < least.height());
+    }
+
+    // Qt leaves a pop-up where it would open on such a desktop, as a menu beside its menu bar's last title, for the
+    // desktop to move onto the screen; not every desktop does. It is moved into its window while it is being shown,
+    // before the desktop sees it.
+    static void KeepInSight(QWidget& popup)
+    {
+        if (const QWidget* owner = OwnerOf(popup))
+            popup.move(KeptInside(popup.geometry(), SurelyShownPart(*owner)).topLeft());
     }
 
     QPointer<QWidget> Refused;
@@ -196,11 +223,11 @@ void KeepOnScreen(QWidget& window, QPoint framePlace, QSize size)
         new FitWhenFramed(window);
 }
 
-void HoldLeastSizes()
+void KeepWindowsWhole()
 {
     QObject& application = *QCoreApplication::instance();
-    if (!application.findChild<QObject*>(LeastSizeHold::Name, Qt::FindDirectChildrenOnly))
-        new LeastSizeHold(application);
+    if (!application.findChild<QObject*>(WindowKeeper::Name, Qt::FindDirectChildrenOnly))
+        new WindowKeeper(application);
 }
 
 void PlaceAsShown(QWidget& window, Placement placement)

@@ -28,10 +28,12 @@ QRect KeptInside(QRect frame, const QRect& area);
 // then is its frame known.
 void KeepOnScreen(QWidget& window, QPoint framePlace, QSize size);
 
-// Keeps every window of the program at least as large as its least size. A Wayland desktop can give a window less
-// while the user drags its border, and Qt then takes that size, which cuts the window's controls off; the window takes
-// its least size back at once. The call belongs at the start of the program, once its application object exists.
-void HoldLeastSizes();
+// Keeps every window of the program whole. A window is held at least as large as its least size: a Wayland desktop can
+// give it less while the user drags its border, and Qt then takes that size, which cuts its controls off. Where the
+// desktop does not say where windows are, a pop-up such as a menu opens inside the part of its window that is surely on
+// the screen, since not every such desktop moves it there. The call belongs at the start of the program, once its
+// application object exists.
+void KeepWindowsWhole();
 
 // Puts a window that is being shown where `placement` says, on the size it shows and with its frame: the call belongs
 // in its show event, once its layout has given it that size and before the desktop has seen it.

@@ -399,6 +399,28 @@ TEST_F(OnWayland, TheToolBarCalendarOfAMainWindowShrunkAndMovedToTheFootOfTheScr
     SaveAndExit();
 }
 
+// The help menu drops from the last title of the menu bar, at the window's right edge. Where it would run on past that
+// edge, the part beyond could lie off the screen: it opens inside the window, and nothing right of the window changes.
+TEST_F(OnWayland, TheMenuOfTheMenuBarsLastTitleOpensInsideTheWindow)
+{
+    StartOn({});
+    const Picture closed = Shot();
+    const Box window = closed.ChangedArea(Desktop, WindowLine);
+    PressToChange({"alt+h"}, "open the help menu");
+    const Picture open = Shot();
+    Box beyond;
+    for (int y = 0; y < Height; ++y) {
+        for (int x = window.Right + 1; x < Width; ++x) {
+            if (open.At(x, y) != closed.At(x, y))
+                beyond.Add(x, y);
+        }
+    }
+    EXPECT_TRUE(beyond.IsEmpty()) << "The menu reaches past the window's right edge at " << window.Right << ", to "
+                                  << beyond.Right;
+    PressToChange({"Escape"}, "close the help menu");
+    SaveAndExit();
+}
+
 // The desktop puts an editor that is taller than the screen at its top, and its foot lies below the screen. The colour
 // field and the ending date lie near the screen's foot: below them their pop-ups would run off it.
 TEST_F(OnWaylandOnASmallScreenAtScale150, ThePickersNearTheFootOfTheScreenInAnEditorTallerThanItOpenWhole)

@@ -10,7 +10,7 @@
 // Qt then takes that size. The window takes its least size back, in each direction in which it was given too little.
 TEST(LeastSizes, AWindowGivenLessThanItsLeastSizeTakesItBack)
 {
-    HoldLeastSizes();
+    KeepWindowsWhole();
     struct Case {
         QSize Given;
         QSize Kept;
@@ -34,7 +34,7 @@ TEST(LeastSizes, AWindowGivenLessThanItsLeastSizeTakesItBack)
 // more. The window then keeps that size, and does not fight the desktop.
 TEST(LeastSizes, AWindowKeepsASizeThatTheDesktopGivesAgainAtOnce)
 {
-    HoldLeastSizes();
+    KeepWindowsWhole();
     QWidget window;
     window.setMinimumSize(300, 200);
     window.resize(400, 300);
