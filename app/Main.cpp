@@ -1,5 +1,6 @@
 #include "app/DlApp.h"
 #include "platform/ui/Placement.h"
+#include "platform/ui/TitleBars.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int, char** argv)
     const QApplication application(argumentCount, argv);
     QApplication::setDesktopFileName("dayloom");
     KeepWindowsWhole();
+    RedrawTitleBarsWithTheKeyboard();
 
     TdlApp dayloom(DefaultSettingsFile());
     dayloom.InitInstance();

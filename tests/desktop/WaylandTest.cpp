@@ -76,6 +76,16 @@ struct Picture {
         return count;
     }
 
+    int DifferingPixelsIn(const Picture& other, const Box& box) const
+    {
+        int count = 0;
+        for (int y = box.Top; y <= box.Bottom; ++y) {
+            for (int x = box.Left; x <= box.Right; ++x)
+                count += At(x, y) != other.At(x, y);
+        }
+        return count;
+    }
+
     // Where something has come or gone: the rows and columns in which at least `least` pixels differ.
     Box ChangedArea(const Picture& other, int least = ChangedLine) const
     {
@@ -447,4 +457,27 @@ TEST_F(OnWaylandOnASmallScreenAtScale150, ThePickersNearTheFootOfTheScreenInAnEd
     ASSERT_EQ(tasks.size(), 1u);
     EXPECT_EQ(tasks[0].Task.Flags & TaskFlag::ColorMask, LightGrey);
     EXPECT_EQ(tasks[0].Task.Recurrence.EndDate, Date(2026, 8, 31));
+}
+
+// The program draws the title bars here. Once a day is chosen in the tool bar's calendar, the keyboard is back with the
+// main window, whose bar shows it as it did before the calendar opened, and the view's keys work at once.
+TEST_F(OnWayland, TheMainWindowShowsThatItHasTheKeysAgainOnceTheToolBarCalendarHasChosenADay)
+{
+    StartOn({});
+    PressToChange({"space"}, "select today");
+    ASSERT_FALSE(HasFailure());
+    const Picture selected = Shot();
+    const Box window = selected.ChangedArea(Desktop, WindowLine);
+    const Box titleBar = {window.Left, window.Top, window.Right, window.Top + 2 * TitleBarDepth};
+    Run({"xdotool", "mousemove", std::to_string(window.Left + StartButton.X),
+         std::to_string(window.Top + StartButton.Y), "click", "1", "mousemove", "0", "0"});
+    Await("the calendar to open", [&] { return AwaitChange(selected); });
+    PressToChange({"Return"}, "choose the day");
+    std::ignore = AwaitRest();
+
+    EXPECT_LT(Shot().DifferingPixelsIn(selected, titleBar), QuietPixels) << "The title bar is drawn otherwise";
+    // Today stays selected, since the calendar chose the day that the view began on. A week away is in the month.
+    const bool isInTheFirstWeek = std::stoi(Run({"date", "+%-d"})) <= 7;
+    PressToChange({isInTheFirstWeek ? "Down" : "Up"}, "move the selection");
+    SaveAndExit();
 }
