@@ -1,6 +1,7 @@
 #include "platform/ui/Placement.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -159,11 +160,23 @@ private:
 
     // Qt leaves a pop-up where it would open on such a desktop, as a menu beside its menu bar's last title, for the
     // desktop to move onto the screen; not every desktop does. It is moved into its window while it is being shown,
-    // before the desktop sees it.
+    // before the desktop sees it. One that opens at the pointer, as a context menu does, goes over to the other side of
+    // the pointer where it would run past the window, as it does where the desktop says where windows are: it leaves
+    // the point clicked in sight, and the pointer is on the screen even where the window is not.
     static void KeepInSight(QWidget& popup)
     {
-        if (const QWidget* owner = OwnerOf(popup))
-            popup.move(KeptInside(popup.geometry(), SurelyShownPart(*owner)).topLeft());
+        const QWidget* owner = OwnerOf(popup);
+        if (!owner)
+            return;
+        const QRect area = SurelyShownPart(*owner);
+        QRect frame = popup.geometry();
+        if (const QPoint pointer = QCursor::pos(); frame.topLeft() == pointer) {
+            if (frame.right() > area.right() && pointer.x() - frame.width() >= area.left())
+                frame.moveRight(pointer.x() - 1);
+            if (frame.bottom() > area.bottom() && pointer.y() - frame.height() >= area.top())
+                frame.moveBottom(pointer.y() - 1);
+        }
+        popup.move(KeptInside(frame, area).topLeft());
     }
 
     QPointer<QWidget> Refused;

@@ -146,6 +146,9 @@ constexpr Point LightGreyCell = {136, 145};
 constexpr Point ThirtyFirstOfAugust2026 = {43, 152};
 // In a calendar, the Sunday of the fifth week row, which every month but a February of four rows reaches.
 constexpr Point FifthSunday = {18, 130};
+// In the calendar of a main window as short as it lets itself be, a point of the first week row's Saturday, from the
+// window's top right corner.
+constexpr Point FirstSaturday = {60, 184};
 // The Start button of the date bar, from the main window's top left corner.
 constexpr Point StartButton = {193, 107};
 
@@ -428,6 +431,33 @@ TEST_F(OnWayland, TheMenuOfTheMenuBarsLastTitleOpensInsideTheWindow)
     EXPECT_TRUE(beyond.IsEmpty()) << "The menu reaches past the window's right edge at " << window.Right << ", to "
                                   << beyond.Right;
     PressToChange({"Escape"}, "close the help menu");
+    SaveAndExit();
+}
+
+// A context menu opens at the point clicked. Where it would run on past its window's right edge and foot there, it
+// opens above and left of that point instead, as it does where the desktop says where windows are, and leaves the day
+// clicked in sight. A short window brings the calendar's first week row, which holds the month's first Saturday, near
+// its foot.
+TEST_F(OnWayland, AContextMenuNearTheWindowsCornerOpensAboveAndLeftOfThePointClicked)
+{
+    StartOn({});
+    ShrinkToAPickersHeight(Desktop);
+    const Box window = Shot().ChangedArea(Desktop, WindowLine);
+    const Point saturday{window.Right - FirstSaturday.X, window.Top + FirstSaturday.Y};
+    const std::string x = std::to_string(saturday.X);
+    const std::string y = std::to_string(saturday.Y);
+    Run({"xdotool", "mousemove", x, y, "click", "1"});
+    std::ignore = AwaitRest();
+    const Picture chosen = Shot();
+    Run({"xdotool", "click", "3"});
+    Await("the context menu", [&] { return AwaitChange(chosen); });
+    const Box menu = Shot().ChangedArea(chosen);
+    EXPECT_FALSE(menu.IsEmpty()) << "No context menu has come";
+    EXPECT_LT(menu.Right, saturday.X) << "The menu reaches right of the point clicked";
+    EXPECT_LT(menu.Bottom, saturday.Y) << "The menu reaches below the point clicked";
+    EXPECT_GE(menu.Left, window.Left) << "The menu reaches left of the window";
+    EXPECT_GE(menu.Top, window.Top) << "The menu reaches above the window";
+    PressToChange({"Escape"}, "close the context menu");
     SaveAndExit();
 }
 
