@@ -183,17 +183,6 @@ protected:
         return Eventually([&] { return !Shot().ChangedArea(before).IsEmpty(); }) && AwaitRest();
     }
 
-    static bool HasComeWithin(std::chrono::milliseconds time, const std::function<bool()>& condition)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + time;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(QuietTime);
-        }
-        return true;
-    }
-
     // Until nothing but a text cursor or a clock changes for a while.
     bool AwaitRest()
     {
@@ -249,7 +238,7 @@ protected:
             PressToChange({menuKey}, "open the menu for " + what);
             PressToChange({itemKey}, "choose " + what);
             // The menu may go before the window comes.
-            if (HasComeWithin(WindowWait, hasCome))
+            if (Within(WindowWait, hasCome, QuietTime))
                 break;
             Press({"Escape"});
             std::ignore = AwaitRest();

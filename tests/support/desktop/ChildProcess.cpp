@@ -88,7 +88,12 @@ void ChildProcess::Terminate()
 
 bool Eventually(const std::function<bool()>& condition, std::chrono::microseconds pause)
 {
-    const auto deadline = std::chrono::steady_clock::now() + Patience;
+    return Within(Patience, condition, pause);
+}
+
+bool Within(std::chrono::milliseconds time, const std::function<bool()>& condition, std::chrono::microseconds pause)
+{
+    const auto deadline = std::chrono::steady_clock::now() + time;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;

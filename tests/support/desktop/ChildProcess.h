@@ -44,3 +44,6 @@ private:
 // Asks again and again until the answer is yes. False after a time that even a crowded machine does not need.
 [[nodiscard]] bool Eventually(const std::function<bool()>& condition,
                               std::chrono::microseconds pause = std::chrono::milliseconds(20));
+// The same within `time`.
+[[nodiscard]] bool Within(std::chrono::milliseconds time, const std::function<bool()>& condition,
+                          std::chrono::microseconds pause = std::chrono::milliseconds(20));
